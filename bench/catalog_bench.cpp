@@ -1,0 +1,88 @@
+// Speed of the message catalog: loading catalogs of 10, 1,000 and 100,000
+// entries, looking texts up in them, and, as the floor a load cannot beat,
+// reading the same bytes through the text-file reader without parsing.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "catalog/catalog.h"
+#include "catalog/catalog_file.h"
+#include "catalog/message_table.h"
+#include "platform/platform.h"
+
+namespace {
+
+int sets(int entries) { return entries < 100 ? 1 : entries / 100; }
+
+// A catalog of `entries` lines "set.number:text", with a comment now and
+// then and an escape in every text, as a translated catalog would have.
+const std::string& catalog_file(int entries) {
+    static std::map<int, std::string> made;
+    auto found = made.find(entries);
+    if (found != made.end()) return found->second;
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("help-bench-" + std::to_string(entries) + ".EN");
+    std::ofstream out(path, std::ios::binary);
+    int per_set = entries / sets(entries);
+    for (int i = 0; i < entries; ++i) {
+        if (i % 50 == 0) out << "# section " << i / 50 << "\r\n";
+        out << i / per_set << '.' << i % per_set << ":Message number " << i
+            << " of the catalog,\\tshown to the user\r\n";
+    }
+    return made[entries] = path.string();
+}
+
+void read_floor(benchmark::State& state) {
+    const std::string& path = catalog_file(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        TextFile file;
+        if (!platform_text_open(file, path)) state.SkipWithError("cannot open");
+        for (int c; (c = platform_text_getc(file)) >= 0;) benchmark::DoNotOptimize(c);
+        platform_text_close(file);
+        bytes += std::filesystem::file_size(path);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+// A load into an empty table and the release of what it stored.
+void load(benchmark::State& state) {
+    const std::string& path = catalog_file(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        if (catalog_load(path) != 1) state.SkipWithError("cannot load");
+        message_clear();
+        bytes += std::filesystem::file_size(path);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void get(benchmark::State& state) {
+    int entries = static_cast<int>(state.range(0));
+    const std::string& path = catalog_file(entries);
+    ::setenv("LANG", "EN", 1);
+    ::setenv("NLSPATH", std::filesystem::path(path).parent_path().c_str(), 1);
+    std::string name = path.substr(0, path.size() - 3);
+    name = name.substr(name.rfind('/') + 1);
+    int id = catalog_open(name);
+    if (id != 1) state.SkipWithError("cannot open the catalog");
+    int per_set = entries / sets(entries);
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(catalog_get(id, i / per_set, i % per_set, "default"));
+        i = (i + 7919) % entries;
+    }
+    catalog_close(id);
+}
+
+BENCHMARK(read_floor)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(load)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(get)->Arg(10)->Arg(1000)->Arg(100000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#include "catalog/message_table.h"
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+struct Table {
+    std::array<std::unique_ptr<MessageNode>, kMessageChains> chains;
+    ~Table() { message_clear(); }
+};
+
+Table table;
+
+}  // namespace
+
+int message_hash(std::string_view key) {
+    std::uint16_t h = 0;
+    for (char c : key) {
+        h = static_cast<std::uint16_t>(h * 31 + static_cast<signed char>(c));
+    }
+    return h % kMessageChains;
+}
+
+MessageNode* message_lookup(std::string_view key) {
+    for (MessageNode* node = table.chains[message_hash(key)].get(); node != nullptr;
+         node = node->next.get()) {
+        if (node->key == key) return node;
+    }
+    return nullptr;
+}
+
+MessageNode* message_insert(std::string_view key, std::string_view text) {
+    MessageNode* node = message_lookup(key);
+    try {
+        if (node != nullptr) {
+            node->text.reset();
+        } else {
+            auto fresh = std::make_unique<MessageNode>();
+            fresh->key = key;
+            auto& head = table.chains[message_hash(key)];
+            fresh->next = std::move(head);
+            head = std::move(fresh);
+            node = head.get();
+        }
+        node->text = std::string(text);
+        return node;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void message_clear() {
+    // Unlink node by node: letting a chain's destructors recurse down a long
+    // chain could exhaust the stack.
+    for (auto& head : table.chains) {
+        while (head) head = std::move(head->next);
+    }
+}

@@ -1,0 +1,30 @@
+// DOS path texts: composing a path from its parts and cutting one apart.
+// Nothing here touches a file system; "." and ".." are plain names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Joins the parts of a path. An empty part is left out. The drive gives its
+// first character and ":"; the directory is followed by "\" unless it ends
+// in "\" or "/"; the extension is preceded by "." unless it begins with one.
+// Nothing else changes: no case, no shortening, separators pass through.
+std::string path_merge(std::string_view drive, std::string_view directory, std::string_view name,
+                       std::string_view extension);
+
+struct PathParts {
+    std::string drive;      // "C:" or empty
+    std::string directory;  // up to and including the last "\" or "/"
+    std::string name;
+    std::string extension;  // from the last "." of the last name, dot included
+};
+
+// Cuts a path into its parts, whole. The drive is the first two characters
+// when the second is ":". A last name that is exactly "." or ".." stays with
+// the directory.
+PathParts path_components(std::string_view path);
+
+// Cuts a path into its parts within DOS's limits: leading spaces are skipped,
+// at most 80 characters are looked at, and the parts are cut to 2, 65, 8 and
+// 4 characters.
+PathParts path_split(std::string_view path);

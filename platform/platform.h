@@ -1,0 +1,107 @@
+// The host layer: everything the rest of HELP may ask of the operating
+// system. Exactly one host file (platform_posix.cpp, platform_win32.cpp, or
+// the test double platform_fake.cpp) is linked into a program; nothing
+// outside platform/ knows which one.
+//
+// Paths given to this layer are DOS paths as the program composes them
+// ("\" between names). The host maps them onto its own file system.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Environment lookup: the value of the variable with exactly this
+// (case-sensitive) name, the first entry winning. A variable set to the empty
+// value yields the empty text; only an absent one yields nothing.
+std::optional<std::string> platform_getenv(std::string_view name);
+
+// The path of the program file that is running, as the host recorded it when
+// it loaded the program. `argv0` is what start-up received as argument 0; it
+// is the answer where the host keeps no such record.
+std::string platform_program_path(std::string_view argv0);
+
+// A text file open for reading. The host fills the buffer; the reading rules
+// below are the same on every host.
+struct TextFile {
+    std::intptr_t handle = -1;  // host's handle; -1 when not open
+    std::array<unsigned char, 4096> buffer{};
+    std::size_t pos = 0;
+    std::size_t len = 0;
+    bool ended = false;  // end of file, a read error, or a Ctrl-Z was met
+};
+
+// Opens a file for reading. Returns false (and leaves `file` closed) when it
+// cannot be opened: no such file, no access, or not a regular file.
+bool platform_text_open(TextFile& file, std::string_view path);
+
+// Refills the buffer. Returns false at the end of the file or on a read
+// error, which the reader treats alike.
+bool platform_text_fill(TextFile& file);
+
+// Closes the file; closing a file that is not open does nothing.
+void platform_text_close(TextFile& file);
+
+// The next byte of a text file (0 to 255), or -1 at its end. Carriage
+// returns are dropped wherever they stand, and the first Ctrl-Z ends the
+// file: nothing after it is read. NUL and bytes 0x80 to 0xFF pass unchanged.
+inline int platform_text_getc(TextFile& file) {
+    for (;;) {
+        if (file.pos == file.len) {
+            if (file.ended || !platform_text_fill(file)) {
+                file.ended = true;
+                return -1;
+            }
+        }
+        unsigned char c = file.buffer[file.pos++];
+        if (c == '\r') continue;
+        if (c == 0x1A) {
+            file.ended = true;
+            file.pos = file.len;
+            return -1;
+        }
+        return c;
+    }
+}
+
+enum class Stream { Output, Error };
+
+// Writes text to the standard output or standard error stream. Standard
+// error goes out at once; standard output may be held until the next flush
+// (the pager run and process exit flush it).
+void platform_write(Stream stream, std::string_view text);
+
+// The longest command text ("%s %s" of command and argument) that the command
+// interpreter takes.
+inline constexpr std::size_t kCommandTextLimit = 123;
+
+inline bool platform_command_fits(std::string_view command, std::string_view argument) {
+    return command.size() + 1 + argument.size() <= kCommandTextLimit;
+}
+
+// Runs `command`, one blank and `argument` through the command interpreter
+// named by COMSPEC, and waits for it to end. `command` is command text that
+// the interpreter reads as it stands; `argument` is a DOS path and reaches the
+// command as exactly one literal word, whatever characters it holds.
+// Pending output of both streams is written out first.
+// Returns 0 when the interpreter ran, whatever its exit status, and -1 when it
+// could not: COMSPEC not set, the command text over kCommandTextLimit
+// characters, or the interpreter could not be started.
+int platform_run_command(std::string_view command, std::string_view argument);
+
+// The host path for a DOS path: "\" is a directory separator, and each name
+// that does not exist as written is matched without regard to ASCII case, as
+// a DOS file system does. Names that match nothing stay as written; the file
+// need not exist.
+std::string platform_host_path(std::string_view dos_path);
+
+// `word` quoted for this host's command interpreter so that it reads it as one
+// literal word; a word that needs no quoting comes back unchanged.
+std::string platform_quote_word(std::string_view word);
+
+// Ends the process; the low 8 bits of `status` become its exit status.
+// Pending output is written out first.
+[[noreturn]] void platform_exit(int status);

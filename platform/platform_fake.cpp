@@ -1,0 +1,109 @@
+// The fake host layer for unit tests: DOS as the tests describe it. Paths are
+// taken exactly as written, nothing outside this file is touched, and the
+// command interpreter only records what it was asked to run.
+#include "platform/platform_fake.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> environment;
+std::map<std::string, std::string> files;
+std::vector<std::string> opened;
+std::vector<std::string> commands;
+std::string output;
+std::string error;
+bool interpreter_starts = true;
+
+// An open file's handle is the index of its reader here.
+struct Reader {
+    const std::string* content;
+    std::size_t offset;
+};
+std::vector<Reader> readers;
+
+}  // namespace
+
+void fake_reset() {
+    environment.clear();
+    files.clear();
+    opened.clear();
+    commands.clear();
+    output.clear();
+    error.clear();
+    readers.clear();
+    interpreter_starts = true;
+}
+
+void fake_setenv(const std::string& name, const std::string& value) {
+    environment.emplace_back(name, value);
+}
+
+void fake_add_file(const std::string& path, const std::string& content) { files[path] = content; }
+
+const std::vector<std::string>& fake_opened() { return opened; }
+
+const std::vector<std::string>& fake_commands() { return commands; }
+
+void fake_interpreter_starts(bool starts) { interpreter_starts = starts; }
+
+const std::string& fake_written(Stream stream) {
+    return stream == Stream::Output ? output : error;
+}
+
+std::optional<std::string> platform_getenv(std::string_view name) {
+    for (const auto& [key, value] : environment) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+std::string platform_program_path(std::string_view argv0) { return std::string(argv0); }
+
+bool platform_text_open(TextFile& file, std::string_view path) {
+    file = TextFile{};
+    opened.emplace_back(path);
+    auto found = files.find(std::string(path));
+    if (found == files.end()) return false;
+    file.handle = static_cast<std::intptr_t>(readers.size());
+    readers.push_back({&found->second, 0});
+    return true;
+}
+
+bool platform_text_fill(TextFile& file) {
+    if (file.handle < 0) return false;
+    Reader& reader = readers[static_cast<std::size_t>(file.handle)];
+    std::size_t n = std::min(file.buffer.size(), reader.content->size() - reader.offset);
+    if (n == 0) return false;
+    std::copy_n(reader.content->data() + reader.offset, n, file.buffer.data());
+    reader.offset += n;
+    file.pos = 0;
+    file.len = n;
+    return true;
+}
+
+void platform_text_close(TextFile& file) { file.handle = -1; }
+
+void platform_write(Stream stream, std::string_view text) {
+    (stream == Stream::Output ? output : error) += text;
+}
+
+// DOS paths are this host's own.
+std::string platform_host_path(std::string_view dos_path) { return std::string(dos_path); }
+
+// The fake interpreter runs nothing, so nothing needs quoting.
+std::string platform_quote_word(std::string_view word) { return std::string(word); }
+
+int platform_run_command(std::string_view command, std::string_view argument) {
+    if (!platform_getenv("COMSPEC") || !platform_command_fits(command, argument) ||
+        !interpreter_starts) {
+        return -1;
+    }
+    commands.push_back(std::string(command) + ' ' + std::string(argument));
+    return 0;
+}
+
+void platform_exit(int status) { std::exit(status & 0xFF); }
