@@ -1,0 +1,263 @@
+// The built help program, run as a user runs it: with its own environment,
+// the real /bin/sh as command interpreter and a pager that records the
+// arguments it received.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/test_files.h"
+
+namespace {
+
+const char kUsage[] =
+    "HELP: Display a help topic\n"
+    "Usage:\n"
+    "  HELP [ topic ]\n"
+    "Environment:\n"
+    "  PAGER: Pager program to display a text file\n"
+    "  HELPPATH: Directory that contains your help files\n"
+    "  LANG: Preferred language for your help files\n";
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with exactly `env` as its environment, the standard
+// streams going to files of `dir` and the standard input from /dev/null.
+Result run(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+           const std::vector<std::string>& env) {
+    std::string out = dir.str() + "/stdout", err = dir.str() + "/stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid;
+    Result result;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = read_file(out);
+    result.err = read_file(err);
+    return result;
+}
+
+class HelpProgram : public ::testing::Test {
+protected:
+    Result help(const std::vector<std::string>& args, std::vector<std::string> env) {
+        env.push_back("PATH=/usr/bin:/bin");
+        return run(dir, HELP_BINARY, args, env);
+    }
+
+    // The pager's record: its argument count, then each argument on a line.
+    std::string pager_log() const { return read_file(pager.string() + ".log"); }
+    bool pager_ran() const { return std::filesystem::exists(pager.string() + ".log"); }
+
+    TempDir dir;
+    std::filesystem::path pager =
+        dir.script("pager", "printf '%s\\n' \"$#\" \"$@\" > \"$0.log\"\n");
+    std::string comspec = "COMSPEC=/bin/sh";
+    std::string pager_env = "PAGER=" + pager.string();
+};
+
+TEST_F(HelpProgram, PrintsTheUsageScreenOnStandardError) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {{{"/?"}, 0}, {{"a", "/?"}, 0}, {{"/?x", "y", "z"}, 0}, {{"a", "b"}, 1}};
+    for (const auto& c : cases) {
+        Result r = help(c.args, {comspec, pager_env});
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_EQ(r.err, kUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(pager_ran());
+    }
+}
+
+TEST_F(HelpProgram, HandsTheHelpFileToThePager) {
+    dir.write("HELP/COPY.EN", "");
+    std::string helppath = "HELPPATH=" + dir.str() + "\\help";
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        std::string argument;
+    } cases[] = {
+        // Names are found whatever their case; a missing one stays as it is.
+        {{"copy"}, {helppath}, dir.str() + "/HELP/COPY.EN"},
+        {{}, {helppath}, dir.str() + "/HELP/INDEX.EN"},
+        {{"copy"}, {helppath, "LANG=DE"}, dir.str() + "/HELP/copy.DE"},
+        {{}, {helppath, "LANG="}, dir.str() + "/HELP/INDEX"},
+        {{"-?"}, {"HELPPATH="}, "./-?.EN"},
+        {{"\\etc\\motd"}, {helppath}, "/etc/motd"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> env = c.env;
+        env.insert(env.end(), {comspec, pager_env});
+        Result r = help(c.args, env);
+        EXPECT_EQ(r.status, 2) << c.argument;
+        EXPECT_EQ(pager_log(), "1\n" + c.argument + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(HelpProgram, EndsWithTwoWhateverThePagerDoes) {
+    std::filesystem::path failing = dir.script("failing", "echo paged; exit 5\n");
+    Result r = help({}, {comspec, "PAGER=" + failing.string(), "HELPPATH=/h"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "paged\n");
+    EXPECT_EQ(r.err, "");
+
+    // The interpreter reports a missing pager in its own words.
+    r = help({}, {comspec, "PAGER=/nonexistent/pager", "HELPPATH=/h"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("/nonexistent/pager"), std::string::npos) << r.err;
+}
+
+TEST_F(HelpProgram, RunsTheHelpFileItselfWithAnEmptyPager) {
+    std::filesystem::path index = dir.script("HELP/INDEX.EN", "echo the index ran\n");
+    Result r = help({}, {comspec, "PAGER=", "HELPPATH=" + dir.str() + "/HELP"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "the index ran\n");
+}
+
+TEST_F(HelpProgram, ReportsAnInterpreterThatCannotStart) {
+    std::filesystem::path plain = dir.write("plain", "not a program\n");
+    const std::string comspecs[] = {"", "COMSPEC=", "COMSPEC=/nonexistent/sh",
+                                    "COMSPEC=" + plain.string(), "COMSPEC=" + dir.str()};
+    for (const std::string& comspec_env : comspecs) {
+        std::vector<std::string> env{pager_env, "HELPPATH=/h"};
+        if (!comspec_env.empty()) env.push_back(comspec_env);
+        Result r = help({"copy"}, env);
+        EXPECT_EQ(r.status, 2) << comspec_env;
+        EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(pager_ran());
+    }
+}
+
+TEST_F(HelpProgram, RunsACommandTextOfAtMost123Characters) {
+    // The pager, a blank, the help directory, "\" and INDEX.EN.
+    std::size_t fixed = pager.string().size() + 1 + 1 + 8;
+    ASSERT_LT(fixed, 100u) << "the temporary directory is too deep for this test";
+    std::string at_limit = "/" + std::string(123 - fixed - 1, 'h');
+    Result r = help({}, {comspec, pager_env, "HELPPATH=" + at_limit});
+    EXPECT_EQ(pager_log(), "1\n" + at_limit + "/INDEX.EN\n");
+    EXPECT_EQ(r.out, "");
+
+    std::filesystem::remove(pager.string() + ".log");
+    r = help({}, {comspec, pager_env, "HELPPATH=" + at_limit + "h"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(pager_ran());
+    EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n");
+}
+
+TEST_F(HelpProgram, TakesTopicAndSettingsAsDataNeverAsCommands) {
+    std::string mark = dir.str() + "/pwned";
+    const std::string attempts[] = {
+        "a;touch " + mark, "a|touch " + mark, "a&&touch " + mark, "$(touch " + mark + ")",
+        "`touch " + mark + "`", "a\ntouch " + mark, "'; touch " + mark + "; '",
+        "\"; touch " + mark + "; \"", "a b", "*",
+    };
+    for (const std::string& attempt : attempts) {
+        struct Way {
+            std::vector<std::string> args;
+            std::vector<std::string> env;
+            std::string argument;
+        } ways[] = {
+            {{attempt}, {"HELPPATH=/h"}, "/h/" + attempt + ".EN"},
+            {{}, {"HELPPATH=/h/" + attempt}, "/h/" + attempt + "/INDEX.EN"},
+            {{}, {"HELPPATH=/h", "LANG=" + attempt}, "/h/INDEX." + attempt},
+        };
+        for (Way& way : ways) {
+            way.env.insert(way.env.end(), {comspec, pager_env});
+            Result r = help(way.args, way.env);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(pager_log(), "1\n" + way.argument + "\n") << attempt;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+TEST_F(HelpProgram, SpeaksTheLanguageOfTheCatalogAlongNlspath) {
+    dir.write("nls/help.DE",
+              "# HELP auf Deutsch\r\n"
+              "0.0:Zeigt ein Hilfethema an\r\n"
+              "0.1:Aufruf:\r\n"
+              "0.2:Thema\r\n"
+              "0.3:Umgebung:\r\n"
+              "0.4:Anzeigeprogramm f\\x81r eine Textdatei\r\n"
+              "0.5:Verzeichnis der Hilfedateien\r\n"
+              "0.6:Bevorzugte Sprache der Hilfedateien\r\n"
+              "1.0:Kann das Anzeigeprogramm nicht starten (100%).\r\n");
+    std::vector<std::string> env{"LANG=DE", "NLSPATH=/nonexistent;" + dir.str() + "\\NLS"};
+    Result r = help({"/?"}, env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "HELP: Zeigt ein Hilfethema an\n"
+              "Aufruf:\n"
+              "  HELP [ Thema ]\n"
+              "Umgebung:\n"
+              "  PAGER: Anzeigeprogramm f\x81r eine Textdatei\n"
+              "  HELPPATH: Verzeichnis der Hilfedateien\n"
+              "  LANG: Bevorzugte Sprache der Hilfedateien\n");
+
+    env.push_back("PAGER=LIST");
+    r = help({}, env);  // no COMSPEC
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "HELP: LIST: Kann das Anzeigeprogramm nicht starten (100%).\n");
+}
+
+TEST_F(HelpProgram, FindsTheHelpDirectoryBesideItsOwnFile) {
+    // A short folder of its own: the program's real directory, wherever
+    // the build tree lies, and also when started through a link.
+    TempDir home;
+    std::filesystem::path program = home.path() / "bin" / "help";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(HELP_BINARY, program);
+    std::filesystem::create_directories(home.path() / "links");
+    std::filesystem::create_symlink(program, home.path() / "links" / "h");
+    std::vector<std::string> env{comspec, pager_env, "PATH=/usr/bin:/bin"};
+    for (const std::filesystem::path& started : {program, home.path() / "links" / "h"}) {
+        Result r = run(dir, started.string(), {"copy"}, env);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(pager_log(), "1\n" + home.str() + "/bin/../HELP/copy.EN\n") << started;
+    }
+}
+
+TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
+    std::string program = std::string(HELP_BUILD_TREE) + "/bin/help";
+    std::vector<std::string> env{comspec, "PAGER=cat", "PATH=/usr/bin:/bin"};
+    Result r = run(dir, program, {}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/INDEX.EN"));
+    EXPECT_NE(r.out.find("HELP"), std::string::npos);
+
+    env.insert(env.end(), {"LANG=DE", "NLSPATH=" + std::string(HELP_BUILD_TREE) + "/NLS"});
+    r = run(dir, program, {"help"}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/HELP.DE"));
+    r = run(dir, program, {"/?"}, env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.rfind("HELP: Ein Hilfethema anzeigen\n", 0), 0u) << r.err;
+}
+
+}  // namespace
