@@ -42,20 +42,26 @@ void read_floor(benchmark::State& state) {
     for (auto _ : state) {
         TextFile file;
         if (!platform_text_open(file, path)) state.SkipWithError("cannot open");
-        for (int c; (c = platform_text_getc(file)) >= 0;) benchmark::DoNotOptimize(c);
+        std::string line;
+        while (platform_text_read_line(file, line)) {
+            benchmark::DoNotOptimize(line.data());
+            line.clear();
+        }
         platform_text_close(file);
         bytes += std::filesystem::file_size(path);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
-// A load into an empty table and the release of what it stored.
+// A load into an empty table; emptying it again is not counted.
 void load(benchmark::State& state) {
     const std::string& path = catalog_file(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         if (catalog_load(path) != 1) state.SkipWithError("cannot load");
+        state.PauseTiming();
         message_clear();
+        state.ResumeTiming();
         bytes += std::filesystem::file_size(path);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "catalog/message_table.h"
@@ -79,20 +80,21 @@ char decode_escape(std::string_view text, std::size_t at, std::size_t& next) {
     return named_escape(c);
 }
 
-// Decodes the n characters at s in place and returns the decoded length.
-// Every escape gives one character for at least two, so the writer never
-// overtakes the reader. The text ends at its first NUL, read or decoded.
+// Decodes the n characters at s, which hold no NUL, in place and returns
+// the decoded length. Every escape gives one character for at least two, so
+// the writer never overtakes the reader. A decoded NUL ends the text.
 std::size_t decode_in_place(char* s, std::size_t n) {
     std::string_view source(s, n);
-    source = source.substr(0, source.find('\0'));
-    std::size_t w = 0;
-    std::size_t r = 0;
+    std::size_t w = std::min(source.find('\\'), source.size());
+    std::size_t r = w;
     while (r < source.size()) {
-        char c = source[r++];
-        if (c == '\\') {
-            if (r == source.size()) break;  // a lone backslash at the end is dropped
-            c = decode_escape(source, r, r);
-        }
+        // The run up to the next backslash moves down as it is.
+        std::size_t run_end = std::min(source.find('\\', r), source.size());
+        std::memmove(s + w, s + r, run_end - r);
+        w += run_end - r;
+        r = run_end + 1;  // past the backslash
+        if (r >= source.size()) break;  // a lone backslash at the end is dropped
+        char c = decode_escape(source, r, r);
         if (c == '\0') break;
         s[w++] = c;
     }
@@ -114,6 +116,7 @@ void store_entry(std::string& line) {
 }  // namespace
 
 std::string& catalog_unescape(std::string& text) {
+    text.resize(std::min(text.find('\0'), text.size()));
     text.resize(decode_in_place(text.data(), text.size()));
     return text;
 }
@@ -121,21 +124,15 @@ std::string& catalog_unescape(std::string& text) {
 bool catalog_read_line(TextFile& file, std::string& line) {
     line.clear();
     try {
-        for (;;) {
-            int c = platform_text_getc(file);
-            if (c < 0) return false;
-            if (c != '\n') {
-                line.push_back(static_cast<char>(c));
-            } else if (!line.empty() && line.back() == '\0') {
-                line.pop_back();
-            } else if (!line.empty()) {
-                return true;
-            }
+        while (platform_text_read_line(file, line)) {
+            if (line.empty()) continue;
+            if (line.back() != '\0') return true;
+            line.pop_back();  // NUL, line feed: the line goes on
         }
     } catch (const std::bad_alloc&) {
-        line.clear();
-        return false;
     }
+    line.clear();
+    return false;
 }
 
 int catalog_load(std::string_view path) {

@@ -45,25 +45,32 @@ bool platform_text_fill(TextFile& file);
 // Closes the file; closing a file that is not open does nothing.
 void platform_text_close(TextFile& file);
 
-// The next byte of a text file (0 to 255), or -1 at its end. Carriage
-// returns are dropped wherever they stand, and the first Ctrl-Z ends the
-// file: nothing after it is read. NUL and bytes 0x80 to 0xFF pass unchanged.
-inline int platform_text_getc(TextFile& file) {
+// Appends to `line` the bytes of a text file up to its next line feed, which
+// is read but not appended. Returns true when a line feed ended them and
+// false when the file ended first. Carriage returns are dropped wherever
+// they stand, and the first Ctrl-Z ends the file: nothing after it is read.
+// NUL and bytes 0x80 to 0xFF pass unchanged. Growing `line` may throw
+// std::bad_alloc; the file then stands after what was appended.
+inline bool platform_text_read_line(TextFile& file, std::string& line) {
     for (;;) {
-        if (file.pos == file.len) {
-            if (file.ended || !platform_text_fill(file)) {
-                file.ended = true;
-                return -1;
-            }
+        if (file.pos == file.len && (file.ended || !platform_text_fill(file))) {
+            file.ended = true;
+            return false;
         }
-        unsigned char c = file.buffer[file.pos++];
-        if (c == '\r') continue;
-        if (c == 0x1A) {
+        const unsigned char* start = file.buffer.data() + file.pos;
+        const unsigned char* end = file.buffer.data() + file.len;
+        const unsigned char* stop = start;
+        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != 0x1A) ++stop;
+        line.append(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start));
+        file.pos = static_cast<std::size_t>(stop - file.buffer.data());
+        if (stop == end) continue;
+        ++file.pos;
+        if (*stop == '\n') return true;
+        if (*stop == 0x1A) {
             file.ended = true;
             file.pos = file.len;
-            return -1;
+            return false;
         }
-        return c;
     }
 }
 

@@ -9,11 +9,16 @@ extern char** environ;
 
 namespace {
 
+// The text of a file as the reader gives it, each line feed put back.
 std::string read_all(const std::string& path) {
     TextFile file;
     EXPECT_TRUE(platform_text_open(file, path)) << path;
-    std::string text;
-    for (int c; (c = platform_text_getc(file)) >= 0;) text += static_cast<char>(c);
+    std::string text, line;
+    while (platform_text_read_line(file, line)) {
+        text += line + "\n";
+        line.clear();
+    }
+    text += line;
     platform_text_close(file);
     return text;
 }
@@ -57,6 +62,7 @@ TEST(PosixTextFile, ReadsAcrossBufferRefills) {
         bytes += c;
         expected += c;
         if (i % 7 == 0) bytes += '\r';
+        if (i % 101 == 0) bytes += "\n", expected += "\n";
     }
     std::string tail = "z\x1a" "not read";
     dir.write("long", bytes + tail);
@@ -70,7 +76,8 @@ TEST(PosixTextFile, RefusesWhatIsNoFile) {
     EXPECT_FALSE(platform_text_open(file, dir.str() + "/missing"));
     EXPECT_FALSE(platform_text_open(file, dir.str() + "/sub"));
     EXPECT_EQ(file.handle, -1);
-    EXPECT_EQ(platform_text_getc(file), -1);
+    std::string line;
+    EXPECT_FALSE(platform_text_read_line(file, line));
 }
 
 TEST(PosixHostPath, TakesDosNamesAsADosFileSystemWould) {
