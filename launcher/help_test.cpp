@@ -8,19 +8,11 @@
 
 #include "catalog/catalog.h"
 #include "platform/platform_fake.h"
+#include "tests/usage_screen.h"
 
 namespace {
 
 using Commands = std::vector<std::string>;
-
-const char kUsage[] =
-    "HELP: Display a help topic\n"
-    "Usage:\n"
-    "  HELP [ topic ]\n"
-    "Environment:\n"
-    "  PAGER: Pager program to display a text file\n"
-    "  HELPPATH: Directory that contains your help files\n"
-    "  LANG: Preferred language for your help files\n";
 
 const char kProgram[] = "C:\\VELT\\BIN\\HELP.EXE";
 
@@ -89,7 +81,7 @@ TEST_F(HelpCommand, ShowsTheUsageScreenForSlashQuestionMark) {
     for (const auto& args : asks) {
         fake_reset();
         EXPECT_EQ(run(args), 0) << args[1];
-        EXPECT_EQ(fake_written(Stream::Error), kUsage);
+        EXPECT_EQ(fake_written(Stream::Error), kUsageScreen);
         EXPECT_EQ(fake_written(Stream::Output), "");
         EXPECT_TRUE(fake_commands().empty());
     }
@@ -97,7 +89,7 @@ TEST_F(HelpCommand, ShowsTheUsageScreenForSlashQuestionMark) {
 
 TEST_F(HelpCommand, ShowsTheUsageScreenForTooManyArguments) {
     EXPECT_EQ(run({kProgram, "a", "b"}), 1);
-    EXPECT_EQ(fake_written(Stream::Error), kUsage);
+    EXPECT_EQ(fake_written(Stream::Error), kUsageScreen);
     EXPECT_EQ(fake_written(Stream::Output), "");
     EXPECT_TRUE(fake_commands().empty());
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 extern char** environ;
 
@@ -206,12 +207,16 @@ std::string platform_quote_word(std::string_view word) {
 }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
-    std::optional<std::string> comspec = platform_getenv("COMSPEC");
-    if (!comspec || !platform_command_fits(command, argument)) return -1;
-    std::string text = std::string(command) + ' ' + pager_word(argument);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return spawn_and_wait(*comspec, text);
+    try {
+        std::optional<std::string> comspec = platform_getenv("COMSPEC");
+        if (!comspec || !platform_command_fits(command, argument)) return -1;
+        std::string text = std::string(command) + ' ' + pager_word(argument);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        return spawn_and_wait(*comspec, text);
+    } catch (const std::bad_alloc&) {
+        return -1;  // no memory for the command text
+    }
 }
 
 void platform_exit(int status) {

@@ -10,17 +10,9 @@
 #include <vector>
 
 #include "tests/test_files.h"
+#include "tests/usage_screen.h"
 
 namespace {
-
-const char kUsage[] =
-    "HELP: Display a help topic\n"
-    "Usage:\n"
-    "  HELP [ topic ]\n"
-    "Environment:\n"
-    "  PAGER: Pager program to display a text file\n"
-    "  HELPPATH: Directory that contains your help files\n"
-    "  LANG: Preferred language for your help files\n";
 
 struct Result {
     int status = -1;
@@ -83,7 +75,7 @@ TEST_F(HelpProgram, PrintsTheUsageScreenOnStandardError) {
     for (const auto& c : cases) {
         Result r = help(c.args, {comspec, pager_env});
         EXPECT_EQ(r.status, c.status) << c.args[0];
-        EXPECT_EQ(r.err, kUsage);
+        EXPECT_EQ(r.err, kUsageScreen);
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(pager_ran());
     }
