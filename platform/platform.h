@@ -96,7 +96,8 @@ inline bool platform_command_fits(std::string_view command, std::string_view arg
 // Pending output of both streams is written out first.
 // Returns 0 when the interpreter ran, whatever its exit status, and -1 when it
 // could not: COMSPEC not set, the command text over kCommandTextLimit
-// characters, or the interpreter could not be started.
+// characters, an argument that this host's interpreter cannot be handed
+// literally, or the interpreter could not be started.
 int platform_run_command(std::string_view command, std::string_view argument);
 
 // The host path for a DOS path: "\" is a directory separator, and each name
@@ -106,7 +107,9 @@ int platform_run_command(std::string_view command, std::string_view argument);
 std::string platform_host_path(std::string_view dos_path);
 
 // `word` quoted for this host's command interpreter so that it reads it as one
-// literal word; a word that needs no quoting comes back unchanged.
+// literal word; a word that needs no quoting comes back unchanged. (Where the
+// interpreter can take some words in no quoting, platform_run_command refuses
+// them.)
 std::string platform_quote_word(std::string_view word);
 
 // Ends the process; the low 8 bits of `status` become its exit status.

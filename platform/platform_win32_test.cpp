@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/platform.h"
+
+namespace {
+
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A fresh directory of the test, removed with what is in it.
+struct TempDir {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("help-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                  std::to_string(GetTickCount64()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+        return (path / name).string();
+    }
+};
+
+// Sets or removes a variable of the process environment while it lives.
+struct ScopedEnv {
+    std::string name;
+    std::optional<std::string> old = platform_getenv(name);
+    ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
+        SetEnvironmentVariableA(name.c_str(), value);
+    }
+    ~ScopedEnv() { SetEnvironmentVariableA(name.c_str(), old ? old->c_str() : nullptr); }
+};
+
+std::string program_directory() {
+    std::string self = platform_program_path("");
+    return self.substr(0, self.find_last_of('\\') + 1);
+}
+
+std::string read_all(const std::string& path) {
+    TextFile file;
+    EXPECT_TRUE(platform_text_open(file, path)) << path;
+    std::string text, line;
+    while (platform_text_read_line(file, line)) {
+        text += line + "\n";
+        line.clear();
+    }
+    platform_text_close(file);
+    return text + line;
+}
+
+TEST(WindowsEnvironment, IgnoresCaseAsWindowsDoes) {
+    ScopedEnv mixed("HelpTestMixed", "value");
+    ScopedEnv empty("HELP_TEST_EMPTY", "");
+    std::string long_value(1000, 'v');
+    ScopedEnv long_one("HELP_TEST_LONG", long_value.c_str());
+    EXPECT_EQ(platform_getenv("HELPTESTMIXED"), "value");
+    EXPECT_EQ(platform_getenv("helptestmixed"), "value");
+    EXPECT_EQ(platform_getenv("HELP_TEST_EMPTY"), "");
+    EXPECT_EQ(platform_getenv("HELP_TEST_LONG"), long_value);
+    EXPECT_EQ(platform_getenv("HELP_TEST_ABSENT"), std::nullopt);
+}
+
+TEST(WindowsProgramPath, IsTheLoadersRecord) {
+    std::string self = platform_program_path("argument 0");
+    ASSERT_GT(self.size(), 3u);
+    EXPECT_EQ(self[1], ':');
+    EXPECT_EQ(CharUpperA(self.data() + self.size() - 14), std::string("UNIT_TESTS.EXE")) << self;
+}
+
+TEST(WindowsTextFile, DropsCarriageReturnsItselfAndEndsAtCtrlZ) {
+    TempDir dir;
+    std::string file = dir.write("t", std::string("a\r\nb\rc\0\x80\r\n\x1a" "after\n", 14));
+    EXPECT_EQ(read_all(file), std::string("a\nbc\0\x80\n", 7));
+    TextFile missing;
+    EXPECT_FALSE(platform_text_open(missing, dir.path.string() + "\\missing"));
+    EXPECT_FALSE(platform_text_open(missing, dir.path.string()));
+}
+
+TEST(WindowsQuoting, QuotesWhatCmdWouldReadOtherwise) {
+    struct Case {
+        std::string word;
+        std::string quoted;
+    } cases[] = {
+        {"C:\\VELT\\BIN\\..\\HELP\\copy.EN", "C:\\VELT\\BIN\\..\\HELP\\copy.EN"},
+        {"", "\"\""},
+        {"C:\\Program Files\\HELP\\INDEX.EN", "\"C:\\Program Files\\HELP\\INDEX.EN\""},
+        {"a&b", "\"a&b\""},
+        {"a|b<c>d", "\"a|b<c>d\""},
+        {"(x)^y", "\"(x)^y\""},
+        {"a;b,c=d", "\"a;b,c=d\""},
+        {"a b\\", "\"a b\\\\\""},  // a backslash before the closing quote is doubled
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform_quote_word(c.word), c.quoted) << c.word;
+}
+
+class WindowsCommand : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string log = dir.path.string() + "\\argv.log";
+    ScopedEnv log_env{"HELP_ARGV_LOG", log.c_str()};
+    ScopedEnv comspec{"COMSPEC", "C:\\windows\\system32\\cmd.exe"};
+    std::string pager = program_directory() + "argv_logger.exe";
+};
+
+TEST_F(WindowsCommand, HandsThePathToThePagerAsOneLiteralWord) {
+    const std::string paths[] = {
+        "C:\\HELP\\INDEX.EN", "C:\\Program Files\\HELP\\copy.EN", "a&echo pwned", "x|y",
+        "(p)", "^caret", "semi;colon", "com,ma", "eq=ual", "bang!", "it's", "a b\\",
+    };
+    for (const std::string& path : paths) {
+        std::filesystem::remove(log);
+        ASSERT_EQ(platform_run_command(pager, path), 0) << path;
+        EXPECT_EQ(read_file(log), "1\n" + path + "\n") << path;
+    }
+}
+
+TEST_F(WindowsCommand, RefusesWhatCmdCannotTakeLiterally) {
+    for (const std::string path : {"say \"hi\"", "100%", "%PATH%", "two\nlines", "cr\rhere"}) {
+        EXPECT_EQ(platform_run_command(pager, path), -1) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(log));
+}
+
+TEST_F(WindowsCommand, ReportsOnlyAnInterpreterThatCannotStart) {
+    EXPECT_EQ(platform_run_command("EXIT", "7"), 0);  // ran, whatever its status
+    EXPECT_EQ(platform_run_command("REM", std::string(119, 'p')), 0);  // 123 characters
+    EXPECT_EQ(platform_run_command("REM", std::string(120, 'p')), -1);
+    for (const char* value : {static_cast<const char*>(nullptr), "", "C:\\nonexistent\\cmd.exe"}) {
+        ScopedEnv other("COMSPEC", value);
+        EXPECT_EQ(platform_run_command("EXIT", "0"), -1) << (value ? value : "(unset)");
+    }
+}
+
+}  // namespace
