@@ -21,13 +21,17 @@ cp HELP/HELP.EN "$work/HELP/topic.EN"
 
 export COMSPEC=/bin/sh PAGER=cat HELPPATH="$work/HELP"
 unset LANG NLSPATH
+# The last two show what starting any small program costs here: HELP's own
+# share of a run cannot be less.
 hyperfine -N -i --warmup 50 --runs 2000 --export-json "$work/times.json" \
-  "$help topic" "sh -c 'cat $work/HELP/topic.EN'"
+  "$help topic" "sh -c 'cat $work/HELP/topic.EN'" "$help /?" "/bin/true"
 python3 - "$work/times.json" <<'PY'
 import json, sys
-help_run, floor = json.load(open(sys.argv[1]))["results"]
-print(f"median: help {help_run['median'] * 1e3:.3f} ms, sh+cat {floor['median'] * 1e3:.3f} ms, "
-      f"ratio {help_run['median'] / floor['median']:.3f}")
+help_run, floor, usage, true = json.load(open(sys.argv[1]))["results"]
+ms = lambda r: r["median"] * 1e3
+print(f"median: help topic {ms(help_run):.3f} ms, sh -c cat {ms(floor):.3f} ms, "
+      f"ratio {help_run['median'] / floor['median']:.3f}; "
+      f"help /? {ms(usage):.3f} ms, /bin/true {ms(true):.3f} ms")
 PY
 
 # The interpreter is the help process's child: it reads its parent's peak
