@@ -9,20 +9,6 @@ extern char** environ;
 
 namespace {
 
-// The text of a file as the reader gives it, each line feed put back.
-std::string read_all(const std::string& path) {
-    TextFile file;
-    EXPECT_TRUE(platform_text_open(file, path)) << path;
-    std::string text, line;
-    while (platform_text_read_line(file, line)) {
-        text += line + "\n";
-        line.clear();
-    }
-    text += line;
-    platform_text_close(file);
-    return text;
-}
-
 TEST(PosixEnvironment, FindsTheExactNameAndTheFirstEntry) {
     char e1[] = "PAGERX=wrong";
     char e2[] = "pager=wrong";
@@ -51,7 +37,7 @@ TEST(PosixTextFile, DropsCarriageReturnsAndEndsAtCtrlZ) {
     TempDir dir;
     std::string bytes("a\r\nb\rc\0\x80\xff\r\n\x1a" "after\n", 16);
     dir.write("t", bytes);
-    EXPECT_EQ(read_all(dir.str() + "/t"), std::string("a\nbc\0\x80\xff\n", 8));
+    EXPECT_EQ(read_text(dir.str() + "/t"), std::string("a\nbc\0\x80\xff\n", 8));
 }
 
 TEST(PosixTextFile, ReadsAcrossBufferRefills) {
@@ -66,7 +52,7 @@ TEST(PosixTextFile, ReadsAcrossBufferRefills) {
     }
     std::string tail = "z\x1a" "not read";
     dir.write("long", bytes + tail);
-    EXPECT_EQ(read_all(dir.str() + "/long"), expected + "z");
+    EXPECT_EQ(read_text(dir.str() + "/long"), expected + "z");
 }
 
 TEST(PosixTextFile, RefusesWhatIsNoFile) {
@@ -105,7 +91,7 @@ TEST(PosixHostPath, TakesDosNamesAsADosFileSystemWould) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform_host_path(c.dos), c.host) << c.dos;
 
-    EXPECT_EQ(read_all(root + "\\nls\\HELP.de"), "");
+    EXPECT_EQ(read_text(root + "\\nls\\HELP.de"), "");
 }
 
 TEST(PosixQuoting, QuotesOnlyWhatTheShellWouldReadOtherwise) {

@@ -1,60 +1,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "platform/platform.h"
+#include "tests/test_files.h"
 
 namespace {
-
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A fresh directory of the test, removed with what is in it.
-struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("help-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                  std::to_string(GetTickCount64()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path / name, std::ios::binary) << bytes;
-        return (path / name).string();
-    }
-};
-
-// Sets or removes a variable of the process environment while it lives.
-struct ScopedEnv {
-    std::string name;
-    std::optional<std::string> old = platform_getenv(name);
-    ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
-        SetEnvironmentVariableA(name.c_str(), value);
-    }
-    ~ScopedEnv() { SetEnvironmentVariableA(name.c_str(), old ? old->c_str() : nullptr); }
-};
 
 std::string program_directory() {
     std::string self = platform_program_path("");
     return self.substr(0, self.find_last_of('\\') + 1);
-}
-
-std::string read_all(const std::string& path) {
-    TextFile file;
-    EXPECT_TRUE(platform_text_open(file, path)) << path;
-    std::string text, line;
-    while (platform_text_read_line(file, line)) {
-        text += line + "\n";
-        line.clear();
-    }
-    platform_text_close(file);
-    return text + line;
 }
 
 TEST(WindowsEnvironment, IgnoresCaseAsWindowsDoes) {
@@ -78,11 +32,11 @@ TEST(WindowsProgramPath, IsTheLoadersRecord) {
 
 TEST(WindowsTextFile, DropsCarriageReturnsItselfAndEndsAtCtrlZ) {
     TempDir dir;
-    std::string file = dir.write("t", std::string("a\r\nb\rc\0\x80\r\n\x1a" "after\n", 14));
-    EXPECT_EQ(read_all(file), std::string("a\nbc\0\x80\n", 7));
+    std::string file = dir.write("t", std::string("a\r\nb\rc\0\x80\r\n\x1a" "after\n", 14)).string();
+    EXPECT_EQ(read_text(file), std::string("a\nbc\0\x80\n", 7));
     TextFile missing;
-    EXPECT_FALSE(platform_text_open(missing, dir.path.string() + "\\missing"));
-    EXPECT_FALSE(platform_text_open(missing, dir.path.string()));
+    EXPECT_FALSE(platform_text_open(missing, dir.str() + "\\missing"));
+    EXPECT_FALSE(platform_text_open(missing, dir.str()));
 }
 
 TEST(WindowsQuoting, QuotesWhatCmdWouldReadOtherwise) {
@@ -105,7 +59,7 @@ TEST(WindowsQuoting, QuotesWhatCmdWouldReadOtherwise) {
 class WindowsCommand : public ::testing::Test {
 protected:
     TempDir dir;
-    std::string log = dir.path.string() + "\\argv.log";
+    std::string log = dir.str() + "\\argv.log";
     ScopedEnv log_env{"HELP_ARGV_LOG", log.c_str()};
     ScopedEnv comspec{"COMSPEC", "C:\\windows\\system32\\cmd.exe"};
     std::string pager = program_directory() + "argv_logger.exe";

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+
+#include "platform/platform.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -52,9 +55,40 @@ private:
     std::filesystem::path path_;
 };
 
+// The bytes of a file.
 inline std::string read_file(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text of a file as the host's text reader gives it, each line feed put
+// back; "(cannot open)" when the reader cannot open it.
+inline std::string read_text(const std::string& path) {
+    TextFile file;
+    if (!platform_text_open(file, path)) return "(cannot open)";
+    std::string text, line;
+    while (platform_text_read_line(file, line)) {
+        text += line + "\n";
+        line.clear();
+    }
+    platform_text_close(file);
+    return text + line;
+}
+
+// A variable of the process's environment, or nothing.
+inline std::optional<std::string> get_env(const char* name) {
+#ifdef _WIN32
+    // The C runtime's copy of the environment does not see SetEnvironmentVariable.
+    DWORD n = GetEnvironmentVariableA(name, nullptr, 0);
+    if (n == 0) return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? std::nullopt : std::optional<std::string>("");
+    std::string value(n, '\0');
+    value.resize(GetEnvironmentVariableA(name, value.data(), n));
+    return value;
+#else
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+#endif
 }
 
 // Sets (or, given null, removes) a variable of the process's environment.
@@ -72,16 +106,14 @@ inline void set_env(const char* name, const char* value) {
 // Sets or removes an environment variable for the life of the object.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    ScopedEnv(const char* name, const char* value) : name_(name), old_(get_env(name)) {
         set_env(name, value);
     }
-    ~ScopedEnv() { set_env(name_.c_str(), had_ ? old_.c_str() : nullptr); }
+    ~ScopedEnv() { set_env(name_.c_str(), old_ ? old_->c_str() : nullptr); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     std::string name_;
-    std::string old_;
-    bool had_ = false;
+    std::optional<std::string> old_;
 };
