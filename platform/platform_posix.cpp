@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 extern char** environ;
@@ -41,16 +42,15 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 // do, the least in byte order, so that the choice does not depend on the
 // order in which the directory lists them.
 std::optional<std::string> match_case(const std::string& dir, std::string_view name) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (d == nullptr) return std::nullopt;
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
+    if (!d) return std::nullopt;
     std::optional<std::string> best;
-    while (const dirent* entry = ::readdir(d)) {
+    while (const dirent* entry = ::readdir(d.get())) {
         std::string_view candidate = entry->d_name;
         if (same_ignoring_case(candidate, name) && (!best || candidate < *best)) {
             best = std::string(candidate);
         }
     }
-    ::closedir(d);
     return best;
 }
 
