@@ -21,7 +21,8 @@ struct Result {
 };
 
 // Runs `program` with exactly `env` as its environment, the standard
-// streams going to files of `dir` and the standard input from /dev/null.
+// streams going to files of `dir`, the standard input from /dev/null, and
+// in a process group of its own, as a shell would start it.
 Result run(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
            const std::vector<std::string>& env) {
     std::string out = dir.str() + "/stdout", err = dir.str() + "/stderr";
@@ -36,13 +37,18 @@ Result run(const TempDir& dir, const std::string& program, const std::vector<std
     std::vector<char*> envp;
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     pid_t pid;
     Result result;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     result.out = read_file(out);
     result.err = read_file(err);
@@ -120,6 +126,14 @@ TEST_F(HelpProgram, EndsWithTwoWhateverThePagerDoes) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("/nonexistent/pager"), std::string::npos) << r.err;
+}
+
+TEST_F(HelpProgram, OutlivesAPagerInterruptedFromTheKeyboard) {
+    // Ctrl-C reaches the whole process group: HELP waits and ends as ever.
+    std::filesystem::path interrupted = dir.script("interrupted", "kill -INT 0\nsleep 5\n");
+    Result r = help({}, {comspec, "PAGER=" + interrupted.string(), "HELPPATH=/h"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
 }
 
 TEST_F(HelpProgram, RunsTheHelpFileItselfWithAnEmptyPager) {
