@@ -159,10 +159,7 @@ std::string platform_quote_word(std::string_view word) {
 int platform_run_command(std::string_view command, std::string_view argument) {
     try {
         std::optional<std::string> comspec = platform_getenv("COMSPEC");
-        if (!comspec || comspec->empty() || !platform_command_fits(command, argument) ||
-            !quotable(argument)) {
-            return -1;
-        }
+        if (!comspec || !platform_command_fits(command, argument) || !quotable(argument)) return -1;
         std::string text = std::string(command) + ' ' + platform_quote_word(argument);
         std::fflush(stdout);
         std::fflush(stderr);
