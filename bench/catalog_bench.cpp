@@ -42,7 +42,7 @@ void read_floor(benchmark::State& state) {
     for (auto _ : state) {
         TextFile file;
         if (!platform_text_open(file, path)) state.SkipWithError("cannot open");
-        std::string line;
+        Text line;
         while (platform_text_read_line(file, line)) {
             benchmark::DoNotOptimize(line.data());
             line.clear();

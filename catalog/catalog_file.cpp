@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "catalog/message_table.h"
 
@@ -102,34 +101,34 @@ std::size_t decode_in_place(char* s, std::size_t n) {
 }
 
 // Splits an entry line at its first ":" (leading ":" skipped), decodes the
-// text in the line's own buffer and stores the entry.
-void store_entry(std::string& line) {
-    line.resize(std::min(line.find('\0'), line.size()));
-    std::size_t start = std::min(line.find_first_not_of(':'), line.size());
-    std::size_t colon = std::min(line.find(':', start), line.size());
-    std::string_view key(line.data() + start, colon - start);
-    std::size_t text_start = std::min(colon + 1, line.size());
-    std::size_t text_len = decode_in_place(line.data() + text_start, line.size() - text_start);
-    message_insert(key, std::string_view(line.data() + text_start, text_len));
+// text in the line's own buffer and stores the entry. The line ends at its
+// first NUL, as every text does.
+void store_entry(Text& line) {
+    line.truncate(std::strlen(line.c_str()));
+    std::string_view whole = line.view();
+    std::size_t start = std::min(whole.find_first_not_of(':'), whole.size());
+    std::size_t colon = std::min(whole.find(':', start), whole.size());
+    std::string_view key = whole.substr(start, colon - start);
+    std::size_t text_start = std::min(colon + 1, whole.size());
+    char* text = line.data() + text_start;
+    std::size_t text_len = decode_in_place(text, whole.size() - text_start);
+    message_insert(key, std::string_view(text, text_len));
 }
 
 }  // namespace
 
-std::string& catalog_unescape(std::string& text) {
-    text.resize(std::min(text.find('\0'), text.size()));
-    text.resize(decode_in_place(text.data(), text.size()));
+char* catalog_unescape(char* text) {
+    if (text == nullptr) return nullptr;
+    text[decode_in_place(text, std::strlen(text))] = '\0';
     return text;
 }
 
-bool catalog_read_line(TextFile& file, std::string& line) {
+bool catalog_read_line(TextFile& file, Text& line) {
     line.clear();
-    try {
-        while (platform_text_read_line(file, line)) {
-            if (line.empty()) continue;
-            if (line.back() != '\0') return true;
-            line.pop_back();  // NUL, line feed: the line goes on
-        }
-    } catch (const std::bad_alloc&) {
+    while (platform_text_read_line(file, line)) {
+        if (line.size == 0) continue;
+        if (line.view().back() != '\0') return true;
+        line.truncate(line.size - 1);  // NUL, line feed: the line goes on
     }
     line.clear();
     return false;
@@ -137,14 +136,10 @@ bool catalog_read_line(TextFile& file, std::string& line) {
 
 int catalog_load(std::string_view path) {
     TextFile file;
-    try {
-        if (!platform_text_open(file, path)) return 0;
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    std::string line;
+    if (!platform_text_open(file, path)) return 0;
+    Text line;
     while (catalog_read_line(file, line)) {
-        if (line[0] != '#') store_entry(line);
+        if (line.view()[0] != '#') store_entry(line);
     }
     platform_text_close(file);
     return 1;

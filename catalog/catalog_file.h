@@ -3,10 +3,10 @@
 // texts may hold backslash escapes, decoded once as the file is read.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/text.h"
 
 // Reads the file at `path` into the message table. Returns 1 when the file
 // could be opened, whether or not it held any entry, and 0 when it could not
@@ -18,8 +18,8 @@ int catalog_load(std::string_view path);
 // Returns false at the end of the file; an unfinished last line (no line
 // feed) is dropped. When memory for the line runs out the read ends too, so
 // that no broken line is handed on.
-bool catalog_read_line(TextFile& file, std::string& line);
+bool catalog_read_line(TextFile& file, Text& line);
 
-// Decodes the escapes of `text` in place and returns it. The text ends at its
-// first NUL, whether it stood there or was decoded.
-std::string& catalog_unescape(std::string& text);
+// Decodes the escapes of the NUL-ended `text` in place and returns it; null
+// gives null. A decoded NUL ends the text.
+char* catalog_unescape(char* text);

@@ -58,8 +58,10 @@ TEST(CatalogUnescape, DecodesEveryForm) {
     };
     for (const auto& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(catalog_unescape(text), c.decoded) << c.text;
+        EXPECT_EQ(catalog_unescape(text.data()), text.data());
+        EXPECT_EQ(std::string(text.c_str()), c.decoded) << c.text;
     }
+    EXPECT_EQ(catalog_unescape(nullptr), nullptr);
 }
 
 class CatalogFile : public ::testing::Test {
@@ -78,7 +80,7 @@ protected:
         TextFile file;
         EXPECT_TRUE(platform_text_open(file, dir_.str() + "/" + name));
         std::vector<std::string> result;
-        for (std::string line; catalog_read_line(file, line);) result.push_back(line);
+        for (Text line; catalog_read_line(file, line);) result.emplace_back(line.view());
         platform_text_close(file);
         return result;
     }
@@ -86,7 +88,8 @@ protected:
     static std::optional<std::string> entry(const std::string& key) {
         const MessageNode* node = message_lookup(key);
         if (node == nullptr) return std::nullopt;
-        return node->text;
+        if (!node->text) return "(no text)";
+        return std::string(node->text->view());
     }
 
     TempDir dir_;

@@ -26,29 +26,27 @@ int message_hash(std::string_view key) {
 MessageNode* message_lookup(std::string_view key) {
     for (MessageNode* node = table.chains[message_hash(key)].get(); node != nullptr;
          node = node->next.get()) {
-        if (node->key == key) return node;
+        if (node->key.view() == key) return node;
     }
     return nullptr;
 }
 
 MessageNode* message_insert(std::string_view key, std::string_view text) {
     MessageNode* node = message_lookup(key);
-    try {
-        if (node != nullptr) {
-            node->text.reset();
-        } else {
-            auto fresh = std::make_unique<MessageNode>();
-            fresh->key = key;
-            auto& head = table.chains[message_hash(key)];
-            fresh->next = std::move(head);
-            head = std::move(fresh);
-            node = head.get();
-        }
-        node->text = std::string(text);
-        return node;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
+    if (node != nullptr) {
+        node->text.reset();
+    } else {
+        std::unique_ptr<MessageNode> fresh(new (std::nothrow) MessageNode);
+        if (!fresh || !fresh->key.assign(key)) return nullptr;
+        auto& head = table.chains[message_hash(key)];
+        fresh->next = std::move(head);
+        head = std::move(fresh);
+        node = head.get();
     }
+    Text copy;
+    if (!copy.assign(text)) return nullptr;
+    node->text = std::move(copy);
+    return node;
 }
 
 void message_clear() {

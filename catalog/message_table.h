@@ -5,13 +5,14 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/text.h"
 
 struct MessageNode {
     std::unique_ptr<MessageNode> next;
-    std::string key;
-    std::optional<std::string> text;  // none when memory ran out storing it
+    Text key;
+    std::optional<Text> text;  // none when memory ran out storing it
 };
 
 inline constexpr int kMessageChains = 101;

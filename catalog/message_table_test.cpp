@@ -6,6 +6,12 @@
 
 namespace {
 
+std::string text_of(const MessageNode* node) {
+    if (node == nullptr) return "(no node)";
+    if (!node->text) return "(no text)";
+    return std::string(node->text->view());
+}
+
 class MessageTable : public ::testing::Test {
 protected:
     void TearDown() override { message_clear(); }
@@ -40,7 +46,7 @@ TEST_F(MessageTable, StoresCopiesAndComparesKeysExactly) {
     key[0] = 'X';
     text[0] = 'X';
     EXPECT_EQ(message_lookup("0.1"), node);
-    EXPECT_EQ(node->text, "Usage:");
+    EXPECT_EQ(text_of(node), "Usage:");
     for (const char* other : {" 0.1", "00.1", "0.10", "0.", "X.1", ""}) {
         EXPECT_EQ(message_lookup(other), nullptr) << other;
     }
@@ -58,7 +64,7 @@ TEST_F(MessageTable, ReplacesATextInPlace) {
     ASSERT_EQ(second->next.get(), first);
 
     EXPECT_EQ(message_insert(older, "B"), first);
-    EXPECT_EQ(first->text, "B");
+    EXPECT_EQ(text_of(first), "B");
     EXPECT_EQ(second->next.get(), first);
     EXPECT_EQ(message_lookup(older), first);
 }
@@ -68,7 +74,7 @@ TEST_F(MessageTable, HoldsManyEntriesAndEmptiesOnClear) {
     for (int i = 0; i < 100000; i += 997) {
         const MessageNode* node = message_lookup(std::to_string(i) + ".0");
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->text, std::to_string(i));
+        EXPECT_EQ(text_of(node), std::to_string(i));
     }
     message_clear();
     EXPECT_EQ(message_lookup("0.0"), nullptr);

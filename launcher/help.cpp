@@ -1,12 +1,14 @@
 #include "launcher/help.h"
 
-#include <optional>
-
 #include "catalog/catalog.h"
 #include "paths/paths.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 
 namespace {
+
+// Lives for the whole run: the help directory of a run is a view of it.
+Text default_dir;
 
 // A line of the usage screen: its format is `before` "%s" `after`, and the
 // catalog text only ever fills the "%s", so a "%" in it prints as it is.
@@ -31,33 +33,41 @@ bool asks_for_usage(std::string_view arg) { return arg.substr(0, 2) == "/?"; }
 
 // No topic names the index; a topic holding a "\" is a path of its own;
 // any other is a file of the help directory with the language as extension.
-std::string help_file_path(std::optional<std::string_view> topic, std::string_view directory,
-                           std::string_view language) {
-    if (!topic) return path_merge("", directory, "INDEX", language);
-    if (topic->find('\\') != std::string_view::npos) return std::string(*topic);
-    return path_merge("", directory, *topic, language);
+bool help_file_path(Text& path, std::optional<std::string_view> topic, std::string_view directory,
+                    std::string_view language) {
+    if (!topic) return path_merge(path, "", directory, "INDEX", language);
+    if (topic->find('\\') != std::string_view::npos) return path.assign(*topic);
+    return path_merge(path, "", directory, *topic, language);
+}
+
+// Written piece by piece, so that it needs no memory and always appears whole.
+void pager_failure(int catalog_id, std::string_view pager) {
+    platform_write(Stream::Output, "HELP: ");
+    platform_write(Stream::Output, pager);
+    platform_write(Stream::Output, ": ");
+    platform_write(Stream::Output, catalog_get(catalog_id, 1, 0, "Cannot execute pager program."));
+    platform_write(Stream::Output, "\n");
 }
 
 void show_topic(int catalog_id, std::string_view program, std::optional<std::string_view> topic) {
-    std::string pager = platform_getenv("PAGER").value_or("MORE");
-    std::optional<std::string> directory = platform_getenv("HELPPATH");
+    std::string_view pager = platform_getenv("PAGER").value_or("MORE");
+    std::optional<std::string_view> directory = platform_getenv("HELPPATH");
     if (!directory) directory = help_default_dir(program);
-    std::string language = platform_getenv("LANG").value_or("EN");
+    std::string_view language = platform_getenv("LANG").value_or("EN");
 
-    std::string path = help_file_path(topic, *directory, language);
     // The interpreter reports a missing or failing pager itself; only an
-    // interpreter that could not be started is ours to report.
-    if (platform_run_command(pager, path) != 0) {
-        std::string line = "HELP: " + pager + ": ";
-        line += catalog_get(catalog_id, 1, 0, "Cannot execute pager program.");
-        line += '\n';
-        platform_write(Stream::Output, line);
+    // interpreter that could not be started is ours to report, and a pager
+    // that no memory is left to name cannot be started either.
+    Text path;
+    if (!directory || !help_file_path(path, topic, *directory, language) ||
+        platform_run_command(pager, path.view()) != 0) {
+        pager_failure(catalog_id, pager);
     }
 }
 
-int run(int catalog_id, std::span<const std::string_view> args) {
+int run(int catalog_id, std::span<const char* const> args) {
     std::string_view program = args.empty() ? std::string_view() : args[0];
-    std::span<const std::string_view> words = args.empty() ? args : args.subspan(1);
+    std::span<const char* const> words = args.empty() ? args : args.subspan(1);
     for (std::string_view word : words) {
         if (asks_for_usage(word)) {
             help_usage(catalog_id);
@@ -76,7 +86,7 @@ int run(int catalog_id, std::span<const std::string_view> args) {
 
 }  // namespace
 
-int help_run(std::span<const std::string_view> args) {
+int help_run(std::span<const char* const> args) {
     // Opened before anything is printed, so that every text is localized.
     int catalog_id = catalog_open("help");
     int status = run(catalog_id, args);
@@ -86,17 +96,17 @@ int help_run(std::span<const std::string_view> args) {
 
 void help_usage(int catalog_id) {
     for (const UsageLine& usage : kUsage) {
-        std::string line(usage.before);
-        line += catalog_get(catalog_id, 0, usage.number, usage.default_text);
-        line += usage.after;
-        platform_write(Stream::Error, line);
+        platform_write(Stream::Error, usage.before);
+        platform_write(Stream::Error, catalog_get(catalog_id, 0, usage.number, usage.default_text));
+        platform_write(Stream::Error, usage.after);
     }
 }
 
-std::string help_default_dir(std::string_view program_path) {
+std::optional<std::string_view> help_default_dir(std::string_view program_path) {
     if (program_path.empty()) return "C:\\VELT\\HELP";
     // The directory is taken whole: cut to DOS's 65 characters it could
     // name another directory on a host that allows longer paths.
     PathParts program = path_components(program_path);
-    return path_merge(program.drive, program.directory, "..\\HELP\\", "");
+    if (!path_merge(default_dir, program.drive, program.directory, "..\\HELP\\", "")) return std::nullopt;
+    return default_dir.view();
 }

@@ -16,7 +16,7 @@ using Commands = std::vector<std::string>;
 
 const char kProgram[] = "C:\\VELT\\BIN\\HELP.EXE";
 
-int run(std::vector<std::string_view> args) { return help_run(args); }
+int run(std::vector<const char*> args) { return help_run(args); }
 
 class HelpCommand : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
 
 struct PagerCase {
     std::vector<std::pair<std::string, std::string>> settings;
-    std::vector<std::string_view> args;
+    std::vector<const char*> args;
     std::string command;
 };
 
@@ -75,7 +75,7 @@ TEST_F(HelpCommand, KeepsALongProgramDirectoryWhole) {
 }
 
 TEST_F(HelpCommand, ShowsTheUsageScreenForSlashQuestionMark) {
-    const std::vector<std::string_view> asks[] = {
+    const std::vector<const char*> asks[] = {
         {kProgram, "/?"}, {kProgram, "/?x", "y", "z"}, {kProgram, "a", "/?"}, {kProgram, "a", "b", "/??"},
     };
     for (const auto& args : asks) {

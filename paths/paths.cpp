@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-std::string path_merge(std::string_view drive, std::string_view directory, std::string_view name,
-                       std::string_view extension) {
-    std::string path;
-    path.reserve(drive.size() + directory.size() + name.size() + extension.size() + 3);
-    if (!drive.empty()) {
-        path += drive[0];
-        path += ':';
-    }
-    if (!directory.empty()) {
-        path += directory;
-        if (directory.back() != '\\' && directory.back() != '/') path += '\\';
-    }
-    path += name;
-    if (!extension.empty()) {
-        if (extension[0] != '.') path += '.';
-        path += extension;
-    }
-    return path;
+bool path_merge(Text& destination, std::string_view drive, std::string_view directory,
+                std::string_view name, std::string_view extension) {
+    destination.clear();
+    bool directory_slash = !directory.empty() && directory.back() != '\\' && directory.back() != '/';
+    bool extension_dot = !extension.empty() && extension[0] != '.';
+    bool ok = destination.reserve((drive.empty() ? 0 : 2) + directory.size() + directory_slash +
+                                  name.size() + extension_dot + extension.size());
+    if (ok && !drive.empty()) ok = destination.push_back(drive[0]) && destination.push_back(':');
+    if (ok) ok = destination.append(directory) && (!directory_slash || destination.push_back('\\'));
+    if (ok) ok = destination.append(name);
+    if (ok) ok = (!extension_dot || destination.push_back('.')) && destination.append(extension);
+    if (!ok) destination.clear();
+    return ok;
 }
 
 PathParts path_components(std::string_view path) {
@@ -36,8 +31,7 @@ PathParts path_components(std::string_view path) {
         return parts;
     }
     parts.directory = path.substr(0, last);
-    std::size_t dot = tail.rfind('.');
-    if (dot == std::string_view::npos) dot = tail.size();
+    std::size_t dot = std::min(tail.rfind('.'), tail.size());
     parts.name = tail.substr(0, dot);
     parts.extension = tail.substr(dot);
     return parts;
@@ -46,12 +40,9 @@ PathParts path_components(std::string_view path) {
 PathParts path_split(std::string_view path) {
     std::size_t lead = std::min(path.find_first_not_of(' '), path.size());
     PathParts parts = path_components(path.substr(lead, 80));
-    auto cut = [](std::string& part, std::size_t limit) {
-        if (part.size() > limit) part.resize(limit);
-    };
-    cut(parts.drive, 2);
-    cut(parts.directory, 65);
-    cut(parts.name, 8);
-    cut(parts.extension, 4);
+    parts.drive = parts.drive.substr(0, 2);
+    parts.directory = parts.directory.substr(0, 65);
+    parts.name = parts.name.substr(0, 8);
+    parts.extension = parts.extension.substr(0, 4);
     return parts;
 }

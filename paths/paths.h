@@ -2,21 +2,25 @@
 // Nothing here touches a file system; "." and ".." are plain names.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-// Joins the parts of a path. An empty part is left out. The drive gives its
-// first character and ":"; the directory is followed by "\" unless it ends
-// in "\" or "/"; the extension is preceded by "." unless it begins with one.
-// Nothing else changes: no case, no shortening, separators pass through.
-std::string path_merge(std::string_view drive, std::string_view directory, std::string_view name,
-                       std::string_view extension);
+#include "platform/text.h"
 
+// Joins the parts of a path into `destination`, replacing what it held. An
+// empty part is left out. The drive gives its first character and ":"; the
+// directory is followed by "\" unless it ends in "\" or "/"; the extension
+// is preceded by "." unless it begins with one. Nothing else changes: no
+// case, no shortening, separators pass through. False when memory for the
+// path ran out; `destination` is then empty.
+bool path_merge(Text& destination, std::string_view drive, std::string_view directory,
+                std::string_view name, std::string_view extension);
+
+// The parts of a path, each a view of the path that was cut.
 struct PathParts {
-    std::string drive;      // "C:" or empty
-    std::string directory;  // up to and including the last "\" or "/"
-    std::string name;
-    std::string extension;  // from the last "." of the last name, dot included
+    std::string_view drive;      // "C:" or empty
+    std::string_view directory;  // up to and including the last "\" or "/"
+    std::string_view name;
+    std::string_view extension;  // from the last "." of the last name, dot included
 };
 
 // Cuts a path into its parts, whole. The drive is the first two characters

@@ -4,6 +4,14 @@
 
 namespace {
 
+std::string merged(std::string_view drive, std::string_view directory, std::string_view name,
+                   std::string_view extension) {
+    Text path;
+    path.assign("left over");
+    EXPECT_TRUE(path_merge(path, drive, directory, name, extension));
+    return std::string(path.view());
+}
+
 struct MergeCase {
     const char* drive;
     const char* directory;
@@ -28,7 +36,7 @@ TEST(PathMerge, JoinsThePartsThatAreGiven) {
         {"", "", "Topic", "", "Topic"},                 // no change of case
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(path_merge(c.drive, c.directory, c.name, c.extension), c.expected)
+        EXPECT_EQ(merged(c.drive, c.directory, c.name, c.extension), c.expected)
             << c.drive << "|" << c.directory << "|" << c.name << "|" << c.extension;
     }
 }
@@ -36,7 +44,7 @@ TEST(PathMerge, JoinsThePartsThatAreGiven) {
 TEST(PathMerge, NeverShortensALongPart) {
     std::string directory(300, 'd');
     std::string name(200, 'n');
-    EXPECT_EQ(path_merge("", directory, name, "EN"), directory + "\\" + name + ".EN");
+    EXPECT_EQ(merged("", directory, name, "EN"), directory + "\\" + name + ".EN");
 }
 
 struct SplitCase {
@@ -74,7 +82,8 @@ TEST(PathSplit, CutsAPathIntoItsFourParts) {
 
 TEST(PathSplit, KeepsWithinTheDosLimits) {
     std::string directory = "\\" + std::string(70, 'D') + "\\";
-    PathParts parts = path_split("C:" + directory + "N.E");
+    std::string path = "C:" + directory + "N.E";
+    PathParts parts = path_split(path);
     EXPECT_EQ(parts.drive, "C:");
     EXPECT_EQ(parts.directory, directory.substr(0, 65));
     EXPECT_EQ(parts.name, "N");
@@ -91,7 +100,8 @@ TEST(PathSplit, KeepsWithinTheDosLimits) {
 
 TEST(PathComponents, KeepsEveryPartWhole) {
     std::string directory = "/" + std::string(200, 'd') + "/bin/";
-    PathParts parts = path_components("  " + directory + "program.name.longext");
+    std::string path = "  " + directory + "program.name.longext";
+    PathParts parts = path_components(path);
     EXPECT_EQ(parts.drive, "");
     EXPECT_EQ(parts.directory, "  " + directory);
     EXPECT_EQ(parts.name, "program.name");

@@ -4,25 +4,33 @@
 // outside platform/ knows which one.
 //
 // Paths given to this layer are DOS paths as the program composes them
-// ("\" between names). The host maps them onto its own file system.
+// ("\" between names). The host maps them onto its own file system. Nothing
+// here throws: a service that runs out of memory says so in its result.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
-// Environment lookup: the value of the variable with exactly this
-// (case-sensitive) name, the first entry winning. A variable set to the empty
-// value yields the empty text; only an absent one yields nothing.
-std::optional<std::string> platform_getenv(std::string_view name);
+#include "platform/text.h"
 
-// The path of the program file that is running, as the host recorded it when
-// it loaded the program. `argv0` is what start-up received as argument 0; it
-// is the answer where the host keeps no such record.
-std::string platform_program_path(std::string_view argv0);
+// The arguments of the program as start-up hands them to the driver, from
+// what main received. Argument 0 is the path of the program file as the host
+// recorded it when it loaded the program (argv[0] where it keeps no such
+// record, or has no memory to read it); the others are the words of the
+// command line, on hosts that hand a whole line by DOS's rules. The strings
+// live until the program ends.
+std::span<const char* const> platform_arguments(int argc, char** argv);
+
+// Environment lookup: the value of the variable with this name, the first
+// entry winning, as the environment stood when the program started (or as a
+// test set it since). A variable set to the empty value yields the empty
+// text; only an absent one yields nothing. The text lives until the program
+// ends or the environment is changed.
+std::optional<std::string_view> platform_getenv(std::string_view name);
 
 // A text file open for reading. The host fills the buffer; the reading rules
 // below are the same on every host.
@@ -31,11 +39,12 @@ struct TextFile {
     std::array<unsigned char, 4096> buffer{};
     std::size_t pos = 0;
     std::size_t len = 0;
-    bool ended = false;  // end of file, a read error, or a Ctrl-Z was met
+    bool ended = false;  // end of file, a read error, a Ctrl-Z, or no memory for a line
 };
 
-// Opens a file for reading. Returns false (and leaves `file` closed) when it
-// cannot be opened: no such file, no access, or not a regular file.
+// Opens a file for reading, without waiting for anything. Returns false (and
+// leaves `file` closed) when it cannot be opened: no such file, no access, no
+// memory, or not a regular file (a directory, a device, a pipe).
 bool platform_text_open(TextFile& file, std::string_view path);
 
 // Refills the buffer. Returns false at the end of the file or on a read
@@ -49,9 +58,9 @@ void platform_text_close(TextFile& file);
 // is read but not appended. Returns true when a line feed ended them and
 // false when the file ended first. Carriage returns are dropped wherever
 // they stand, and the first Ctrl-Z ends the file: nothing after it is read.
-// NUL and bytes 0x80 to 0xFF pass unchanged. Growing `line` may throw
-// std::bad_alloc; the file then stands after what was appended.
-inline bool platform_text_read_line(TextFile& file, std::string& line) {
+// NUL and bytes 0x80 to 0xFF pass unchanged. When `line` cannot grow, the
+// file ends there: false, with what was appended before.
+inline bool platform_text_read_line(TextFile& file, Text& line) {
     for (;;) {
         if (file.pos == file.len && (file.ended || !platform_text_fill(file))) {
             file.ended = true;
@@ -61,7 +70,11 @@ inline bool platform_text_read_line(TextFile& file, std::string& line) {
         const unsigned char* end = file.buffer.data() + file.len;
         const unsigned char* stop = start;
         while (stop != end && *stop != '\n' && *stop != '\r' && *stop != 0x1A) ++stop;
-        line.append(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start));
+        if (!line.append({reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)})) {
+            file.ended = true;
+            file.pos = file.len;
+            return false;
+        }
         file.pos = static_cast<std::size_t>(stop - file.buffer.data());
         if (stop == end) continue;
         ++file.pos;
@@ -78,7 +91,7 @@ enum class Stream { Output, Error };
 
 // Writes text to the standard output or standard error stream. Standard
 // error goes out at once; standard output may be held until the next flush
-// (the pager run and process exit flush it).
+// (the pager run and process exit flush it). Needs no memory.
 void platform_write(Stream stream, std::string_view text);
 
 // The longest command text ("%s %s" of command and argument) that the command
@@ -92,25 +105,27 @@ inline bool platform_command_fits(std::string_view command, std::string_view arg
 // Runs `command`, one blank and `argument` through the command interpreter
 // named by COMSPEC, and waits for it to end. `command` is command text that
 // the interpreter reads as it stands; `argument` is a DOS path and reaches the
-// command as exactly one literal word, whatever characters it holds.
+// command as exactly one literal word, whatever characters it holds and
+// whatever `command` is (even empty or blank: the path is then the command).
 // Pending output of both streams is written out first.
 // Returns 0 when the interpreter ran, whatever its exit status, and -1 when it
 // could not: COMSPEC not set, the command text over kCommandTextLimit
 // characters, an argument that this host's interpreter cannot be handed
-// literally, or the interpreter could not be started.
+// literally, no memory for the command line, or the interpreter could not be
+// started.
 int platform_run_command(std::string_view command, std::string_view argument);
 
-// The host path for a DOS path: "\" is a directory separator, and each name
-// that does not exist as written is matched without regard to ASCII case, as
-// a DOS file system does. Names that match nothing stay as written; the file
-// need not exist.
-std::string platform_host_path(std::string_view dos_path);
+// The host path for a DOS path, into `host`: "\" is a directory separator,
+// and each name that does not exist as written is matched without regard to
+// ASCII case, as a DOS file system does. Names that match nothing stay as
+// written; the file need not exist. False when memory ran out.
+bool platform_host_path(Text& host, std::string_view dos_path);
 
-// `word` quoted for this host's command interpreter so that it reads it as one
-// literal word; a word that needs no quoting comes back unchanged. (Where the
+// `word` quoted for this host's command interpreter, into `quoted`, so that
+// it reads it as one literal word in any place of a command line. (Where the
 // interpreter can take some words in no quoting, platform_run_command refuses
-// them.)
-std::string platform_quote_word(std::string_view word);
+// them.) False when memory ran out.
+bool platform_quote_word(Text& quoted, std::string_view word);
 
 // Ends the process; the low 8 bits of `status` become its exit status.
 // Pending output is written out first.

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> environment;
+// A list, so that the texts handed out stay where they are as entries are added.
+std::list<std::pair<std::string, std::string>> environment;
 std::map<std::string, std::string> files;
 std::vector<std::string> opened;
 std::vector<std::string> commands;
@@ -54,14 +57,16 @@ const std::string& fake_written(Stream stream) {
     return stream == Stream::Output ? output : error;
 }
 
-std::optional<std::string> platform_getenv(std::string_view name) {
+std::span<const char* const> platform_arguments(int argc, char** argv) {
+    return {argv, static_cast<std::size_t>(argc)};
+}
+
+std::optional<std::string_view> platform_getenv(std::string_view name) {
     for (const auto& [key, value] : environment) {
-        if (key == name) return value;
+        if (key == name) return std::string_view(value);
     }
     return std::nullopt;
 }
-
-std::string platform_program_path(std::string_view argv0) { return std::string(argv0); }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
@@ -92,10 +97,10 @@ void platform_write(Stream stream, std::string_view text) {
 }
 
 // DOS paths are this host's own.
-std::string platform_host_path(std::string_view dos_path) { return std::string(dos_path); }
+bool platform_host_path(Text& host, std::string_view dos_path) { return host.assign(dos_path); }
 
 // The fake interpreter runs nothing, so nothing needs quoting.
-std::string platform_quote_word(std::string_view word) { return std::string(word); }
+bool platform_quote_word(Text& quoted, std::string_view word) { return quoted.assign(word); }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
     if (!platform_getenv("COMSPEC") || !platform_command_fits(command, argument) ||

@@ -10,21 +10,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <new>
 
 extern char** environ;
 
 namespace {
 
-bool exists(const std::string& path) {
+// The program's own path, for the whole run.
+Text program_path;
+
+bool exists(const char* path) {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::lstat(path, &st) == 0;
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
@@ -38,34 +38,60 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The entry of `dir` that equals `name` but for ASCII case. Where several
-// do, the least in byte order, so that the choice does not depend on the
-// order in which the directory lists them.
-std::optional<std::string> match_case(const std::string& dir, std::string_view name) {
-    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
-    if (!d) return std::nullopt;
-    std::optional<std::string> best;
-    while (const dirent* entry = ::readdir(d.get())) {
+// Appends to `path` the entry of directory `path` that equals `name` but for
+// ASCII case. Where several do, the least in byte order, so that the choice
+// does not depend on the order in which the directory lists them. False when
+// none does (or no memory was left), with `path` as it was.
+bool append_matching_case(Text& path, std::string_view name) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.size == 0 ? "." : path.c_str()), ::closedir);
+    if (!dir) return false;
+    std::size_t directory_end = path.size;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view candidate = entry->d_name;
-        if (same_ignoring_case(candidate, name) && (!best || candidate < *best)) {
-            best = std::string(candidate);
-        }
+        if (!same_ignoring_case(candidate, name)) continue;
+        if (found && !(candidate < path.view().substr(directory_end))) continue;
+        path.truncate(directory_end);
+        found = path.append(candidate);
     }
-    return best;
+    if (!found) path.truncate(directory_end);
+    return found;
 }
 
-// The word that the pager receives for a help file path. A word that begins
-// with "-" would be read as an option; "./" in front names the same file.
-std::string pager_word(std::string_view dos_path) {
-    std::string path = platform_host_path(dos_path);
-    if (!path.empty() && path[0] == '-') path.insert(0, "./");
-    return platform_quote_word(path);
+// Reads the symbolic link /proc/self/exe, the kernel's record of the program
+// file, into `path`; false where there is none or no memory for it.
+bool read_own_path(Text& path) {
+    for (std::size_t room = 256;; room *= 2) {
+        if (!path.reserve(room)) return false;
+        ssize_t n = ::readlink("/proc/self/exe", path.data(), path.capacity);
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) < path.capacity) {
+            path.size = static_cast<std::size_t>(n);
+            path.data()[n] = '\0';
+            return true;
+        }
+    }
+}
+
+// The word that the pager receives for a help file path, always in quotes
+// so that the shell takes it literally wherever it stands, even as the
+// command itself when the pager is empty. A word that begins with "-" would
+// be read as an option; "./" in front names the same file.
+bool append_pager_word(Text& text, std::string_view dos_path) {
+    Text path, quoted;
+    if (!platform_host_path(path, dos_path)) return false;
+    if (path.view().substr(0, 1) == "-") {
+        Text dotted;
+        if (!dotted.append("./") || !dotted.append(path.view())) return false;
+        path = std::move(dotted);
+    }
+    return platform_quote_word(quoted, path.view()) && text.append(quoted.view());
 }
 
 // Waits for the child the way system() does: the interpreter and the pager
 // get the keyboard's interrupt, HELP ignores it and still ends with its own
 // status once they are done.
-int spawn_and_wait(const std::string& interpreter, const std::string& text) {
+int spawn_and_wait(const char* interpreter, Text& text) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -82,11 +108,10 @@ int spawn_and_wait(const std::string& interpreter, const std::string& text) {
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
-    std::string switch_c = "-c";
-    char* argv[] = {const_cast<char*>(interpreter.c_str()), switch_c.data(),
-                    const_cast<char*>(text.c_str()), nullptr};
+    char switch_c[] = "-c";
+    char* argv[] = {const_cast<char*>(interpreter), switch_c, text.data(), nullptr};
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, interpreter.c_str(), nullptr, &attr, argv, environ);
+    int rc = ::posix_spawn(&pid, interpreter, nullptr, &attr, argv, environ);
     posix_spawnattr_destroy(&attr);
     if (rc == 0) {
         int status = 0;
@@ -100,64 +125,71 @@ int spawn_and_wait(const std::string& interpreter, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> platform_getenv(std::string_view name) {
+std::span<const char* const> platform_arguments(int argc, char** argv) {
+    // The shell has split the words already. Argument 0 is the kernel's
+    // record of the program file, not the name it was started by.
+    static const char* no_arguments[] = {""};
+    bool recorded = read_own_path(program_path);
+    if (argc < 1 || argv == nullptr) {
+        if (recorded) no_arguments[0] = program_path.c_str();
+        return no_arguments;
+    }
+    if (recorded) argv[0] = program_path.data();
+    return {argv, static_cast<std::size_t>(argc)};
+}
+
+std::optional<std::string_view> platform_getenv(std::string_view name) {
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
         std::string_view e = *entry;
         if (e.size() > name.size() && e[name.size()] == '=' && e.substr(0, name.size()) == name) {
-            return std::string(e.substr(name.size() + 1));
+            return e.substr(name.size() + 1);
         }
     }
     return std::nullopt;
 }
 
-std::string platform_program_path(std::string_view argv0) {
-    std::string buf(256, '\0');
-    for (;;) {
-        ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-        if (n < 0) return std::string(argv0);
-        if (static_cast<std::size_t>(n) < buf.size()) {
-            buf.resize(static_cast<std::size_t>(n));
-            return buf;
-        }
-        buf.resize(buf.size() * 2);
-    }
-}
-
-std::string platform_host_path(std::string_view dos_path) {
-    std::string path(dos_path);
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (path.empty() || exists(path)) return path;
+bool platform_host_path(Text& host, std::string_view dos_path) {
+    host.clear();
+    if (!host.reserve(dos_path.size())) return false;
+    for (char c : dos_path) host.push_back(c == '\\' ? '/' : c);
+    if (host.size == 0 || exists(host.c_str())) return true;
 
     // Walk the names one by one; once a name matches nothing, nothing below
     // it can exist, and the rest is kept as written.
-    std::string out;
+    Text written = std::move(host);
+    std::string_view path = written.view();
     bool lost = false;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = std::min(path.find('/', start), path.size());
-        std::string_view name(path.data() + start, end - start);
-        std::string piece(name);
-        if (!lost && !name.empty() && name != "." && name != ".." && !exists(out + piece)) {
-            if (auto match = match_case(out, name))
-                piece = *match;
-            else
+        std::string_view name = path.substr(start, end - start);
+        std::size_t before = host.size;
+        if (!host.append(name)) return false;
+        if (!lost && !name.empty() && name != "." && name != ".." && !exists(host.c_str())) {
+            host.truncate(before);
+            if (!append_matching_case(host, name)) {
                 lost = true;
+                if (!host.append(name)) return false;
+            }
         }
-        out += piece;
-        if (end == path.size()) return out;
-        out += '/';
+        if (end == path.size()) return true;
+        if (!host.push_back('/')) return false;
         start = end + 1;
     }
 }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
-    std::string host = platform_host_path(path);
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    Text host;
+    if (!platform_host_path(host, path)) return false;
+    // Without O_NONBLOCK a FIFO would wait for a writer; whatever is not a
+    // regular file is then refused, as DOS has no such thing to read.
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st;
-    // A directory is no file to read, as on DOS.
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return false;
     }
@@ -187,36 +219,27 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-std::string platform_quote_word(std::string_view word) {
-    auto plain = [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               (c != 0 && std::strchr("_-./:,+@%=", c) != nullptr);
-    };
-    if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+bool platform_quote_word(Text& quoted, std::string_view word) {
     // Inside single quotes the shell takes every byte literally; a single
     // quote itself is closed, escaped and reopened.
-    std::string quoted = "'";
+    quoted.clear();
+    if (!quoted.reserve(word.size() + 2) || !quoted.push_back('\'')) return false;
     for (char c : word) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
+        if (!(c == '\'' ? quoted.append("'\\''") : quoted.push_back(c))) return false;
     }
-    quoted += '\'';
-    return quoted;
+    return quoted.push_back('\'');
 }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
-    try {
-        std::optional<std::string> comspec = platform_getenv("COMSPEC");
-        if (!comspec || !platform_command_fits(command, argument)) return -1;
-        std::string text = std::string(command) + ' ' + pager_word(argument);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        return spawn_and_wait(*comspec, text);
-    } catch (const std::bad_alloc&) {
-        return -1;  // no memory for the command text
-    }
+    std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
+    if (!comspec || !platform_command_fits(command, argument)) return -1;
+    // The variable's value lies in the environment, ended by its NUL.
+    const char* interpreter = comspec->data();
+    Text text;
+    if (!text.append(command) || !text.push_back(' ') || !append_pager_word(text, argument)) return -1;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return spawn_and_wait(interpreter, text);
 }
 
 void platform_exit(int status) {

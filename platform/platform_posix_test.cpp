@@ -19,11 +19,11 @@ TEST(PosixEnvironment, FindsTheExactNameAndTheFirstEntry) {
     char* table[] = {e1, e2, e3, e4, e5, e6, nullptr};
     char** saved = environ;
     environ = table;
-    std::optional<std::string> pager = platform_getenv("PAGER");
-    std::optional<std::string> empty = platform_getenv("EMPTY");
-    std::optional<std::string> equals = platform_getenv("EQUALS");
-    std::optional<std::string> partial = platform_getenv("PAGE");
-    std::optional<std::string> absent = platform_getenv("ABSENT");
+    auto pager = platform_getenv("PAGER");
+    auto empty = platform_getenv("EMPTY");
+    auto equals = platform_getenv("EQUALS");
+    auto partial = platform_getenv("PAGE");
+    auto absent = platform_getenv("ABSENT");
     environ = saved;
 
     EXPECT_EQ(pager, "first");
@@ -62,7 +62,7 @@ TEST(PosixTextFile, RefusesWhatIsNoFile) {
     EXPECT_FALSE(platform_text_open(file, dir.str() + "/missing"));
     EXPECT_FALSE(platform_text_open(file, dir.str() + "/sub"));
     EXPECT_EQ(file.handle, -1);
-    std::string line;
+    Text line;
     EXPECT_FALSE(platform_text_read_line(file, line));
 }
 
@@ -89,19 +89,27 @@ TEST(PosixHostPath, TakesDosNamesAsADosFileSystemWould) {
         {root + "\\\\HELP\\\\index.EN", root + "//HELP//INDEX.EN"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform_host_path(c.dos), c.host) << c.dos;
+    for (const auto& c : cases) {
+        Text host;
+        ASSERT_TRUE(platform_host_path(host, c.dos));
+        EXPECT_EQ(host.view(), c.host) << c.dos;
+    }
 
     EXPECT_EQ(read_text(root + "\\nls\\HELP.de"), "");
 }
 
-TEST(PosixQuoting, QuotesOnlyWhatTheShellWouldReadOtherwise) {
+TEST(PosixQuoting, QuotesEveryWordSoTheShellTakesItLiterally) {
     struct Case {
         std::string word;
         std::string quoted;
     } cases[] = {
-        {"/usr/share/HELP/INDEX.EN", "/usr/share/HELP/INDEX.EN"},
-        {"C:/VELT/BIN/../HELP/copy.EN", "C:/VELT/BIN/../HELP/copy.EN"},
-        {"a-b_c,d+e@f%g=h", "a-b_c,d+e@f%g=h"},
+        {"/usr/share/HELP/INDEX.EN", "'/usr/share/HELP/INDEX.EN'"},
+        // Words the shell would read as an assignment, a keyword or (zsh)
+        // a command lookup when they stand first.
+        {"X=1", "'X=1'"},
+        {"if", "'if'"},
+        {"done", "'done'"},
+        {"=ls", "'=ls'"},
         {"", "''"},
         {"a b", "'a b'"},
         {"it's", "'it'\\''s'"},
@@ -116,7 +124,11 @@ TEST(PosixQuoting, QuotesOnlyWhatTheShellWouldReadOtherwise) {
         {"back\\slash", "'back\\slash'"},
         {"caf\xc3\xa9", "'caf\xc3\xa9'"},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform_quote_word(c.word), c.quoted) << c.word;
+    for (const auto& c : cases) {
+        Text quoted;
+        ASSERT_TRUE(platform_quote_word(quoted, c.word));
+        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
+    }
 }
 
 // An interpreter that records its arguments, one a line, then exits 7.
@@ -131,14 +143,14 @@ TEST(PosixCommand, StartsComspecWithDashCAndTheCommandText) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE /E", "C:\\HELP\\INDEX.EN"), 0);  // whatever its status
-    EXPECT_EQ(sh.log(), "-c\nMORE /E C:/HELP/INDEX.EN\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE /E 'C:/HELP/INDEX.EN'\n");
 }
 
 TEST(PosixCommand, GivesAPathThatLooksLikeAnOptionAsAFile) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE", "-ofile.EN"), 0);
-    EXPECT_EQ(sh.log(), "-c\nMORE ./-ofile.EN\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE './-ofile.EN'\n");
 }
 
 TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {

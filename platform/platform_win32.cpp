@@ -1,37 +1,73 @@
 // The host layer for Windows, which keeps DOS's conventions: drive letters,
 // "\" paths, a file system blind to case, COMSPEC started with "/c", text
-// streams that write CR LF. Only services declared in platform.h and the
-// helpers they need live here; everything else in this file is local.
+// streams that write CR LF, a command line handed over whole. Only services
+// declared in platform.h and the helpers they need live here; everything
+// else in this file is local.
 #include "platform/platform.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
 #include <new>
 
+#include "platform/command_line.h"
+
 namespace {
+
+// The longest command line and path that Windows hands a program, and so
+// all that start-up needs, with no memory to run out of.
+constexpr std::size_t kLongestLine = 32768;
+char program_path[kLongestLine];
+char argument_text[kLongestLine];
+const char* arguments[command_line_max_words(kLongestLine) + 1];
 
 // cmd.exe takes a word in double quotes literally, but for these: a double
 // quote ends the quotes, "%" still expands variables, and a line break ends
 // the command. Such a path cannot be handed to it as it is.
 bool quotable(std::string_view word) { return word.find_first_of("\"%\r\n") == std::string_view::npos; }
 
-bool needs_quotes(std::string_view word) {
-    return word.empty() || word.find_first_of(" \t&|<>^()@,;=!'+`~[]{}") != std::string_view::npos;
+// What follows the program's own name on its command line. The name is read
+// as the loader reads it: up to the next quote when it begins with one, else
+// up to the first blank.
+const char* after_program_name(const char* line) {
+    if (*line == '"') {
+        ++line;
+        while (*line != '\0' && *line != '"') ++line;
+        if (*line == '"') ++line;
+    } else {
+        while (*line != '\0' && *line != ' ' && *line != '\t') ++line;
+    }
+    return line;
+}
+
+bool same_name(std::string_view entry_name, std::string_view name) {
+    return entry_name.size() == name.size() &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, entry_name.data(), static_cast<int>(entry_name.size()),
+                          name.data(), static_cast<int>(name.size())) == CSTR_EQUAL;
 }
 
 // The command line of the interpreter: its own name, "/c" and the command
-// text. A text that begins with a double quote is put in one more pair,
-// which cmd.exe strips again; otherwise it would strip the text's own.
-std::string interpreter_line(const std::string& interpreter, const std::string& text) {
-    bool wrap = !text.empty() && text[0] == '"';
-    std::string line(1, '"');
-    line.append(interpreter).append("\" /c ");
-    if (wrap) line.push_back('"');
-    line.append(text);
-    if (wrap) line.push_back('"');
-    return line;
+// text in one more pair of quotes. cmd.exe skips the blanks after "/c" and,
+// when the text then begins with a quote, strips that quote and the last of
+// the line; the pair is there for it to strip, whatever the text begins
+// with. (It keeps the quotes only for a line of exactly two, and the text
+// holds the quoted path: never fewer than four.)
+bool interpreter_line(Text& line, std::string_view interpreter, std::string_view text) {
+    return line.push_back('"') && line.append(interpreter) && line.append("\" /c \"") && line.append(text) &&
+           line.push_back('"');
+}
+
+std::unique_ptr<wchar_t[]> wide(const char* text, int& length) {
+    length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 0) return nullptr;
+    std::unique_ptr<wchar_t[]> converted(new (std::nothrow) wchar_t[static_cast<std::size_t>(length)]);
+    if (converted) MultiByteToWideChar(CP_ACP, 0, text, -1, converted.get(), length);
+    return converted;
 }
 
 HANDLE open_existing(const wchar_t* path) {
@@ -42,28 +78,33 @@ HANDLE open_existing(const wchar_t* path) {
 // Opens a file for reading. A path of MAX_PATH characters or more is made
 // whole ("..", "/" resolved) and given the "\\?\" prefix, under which
 // Windows takes paths of any length, rather than being refused.
-HANDLE open_for_reading(const std::string& path) {
-    int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    if (n <= 0) return INVALID_HANDLE_VALUE;
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), n);
-    if (path.size() < MAX_PATH) return open_existing(wide.c_str());
-    DWORD full_size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+HANDLE open_for_reading(const char* path) {
+    int length = 0;
+    std::unique_ptr<wchar_t[]> name = wide(path, length);
+    if (!name) return INVALID_HANDLE_VALUE;
+    if (length - 1 < MAX_PATH) return open_existing(name.get());
+    DWORD full_size = GetFullPathNameW(name.get(), 0, nullptr, nullptr);
     if (full_size == 0) return INVALID_HANDLE_VALUE;
-    std::wstring full(full_size, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), full_size, full.data(), nullptr));
-    bool unc = full.rfind(L"\\\\", 0) == 0;  // \\server\share\... takes \\?\UNC\server\...
-    std::wstring prefixed = unc ? L"\\\\?\\UNC" + full.substr(1) : L"\\\\?\\" + full;
-    return open_existing(prefixed.c_str());
+    // The whole path goes 8 characters in, and the prefix before it: "\\?\"
+    // before "C:\...", or "\\?\UNC" in place of the first "\" of
+    // "\\server\share\...".
+    std::unique_ptr<wchar_t[]> prefixed(new (std::nothrow) wchar_t[full_size + 8]);
+    if (!prefixed) return INVALID_HANDLE_VALUE;
+    wchar_t* full = prefixed.get() + 8;
+    DWORD n = GetFullPathNameW(name.get(), full_size, full, nullptr);
+    if (n == 0 || n >= full_size) return INVALID_HANDLE_VALUE;
+    bool unc = full[0] == L'\\' && full[1] == L'\\';
+    wchar_t* start = unc ? full - 6 : full - 4;
+    std::wmemcpy(start, unc ? L"\\\\?\\UNC" : L"\\\\?\\", unc ? 7 : 4);
+    return open_existing(start);
 }
 
-int spawn_and_wait(const std::string& interpreter, const std::string& text) {
-    std::string line = interpreter_line(interpreter, text);
+int spawn_and_wait(const char* interpreter, Text& line) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(interpreter.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        nullptr, &startup, &process)) {
+    if (!CreateProcessA(interpreter, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return -1;
     }
     // The interpreter and the pager get the console's Ctrl-C; HELP waits
@@ -78,47 +119,52 @@ int spawn_and_wait(const std::string& interpreter, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> platform_getenv(std::string_view name) {
-    // The host's own lookup, which ignores case as Windows does (ComSpec).
-    std::string key(name);
-    std::string value(256, '\0');
-    for (;;) {
-        SetLastError(ERROR_SUCCESS);
-        DWORD n = GetEnvironmentVariableA(key.c_str(), value.data(), static_cast<DWORD>(value.size()));
-        if (n == 0) {
-            if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-            return std::string();
-        }
-        if (n < value.size()) {
-            value.resize(n);
-            return value;
-        }
-        value.resize(n);  // n is the size needed, terminator included
-    }
+std::span<const char* const> platform_arguments(int, char**) {
+    // Argument 0 is the loader's record of the program file, as on DOS; the
+    // words are split from the command line by DOS's rules, not the C
+    // runtime's.
+    DWORD n = GetModuleFileNameA(nullptr, program_path, kLongestLine);
+    if (n >= kLongestLine) n = 0;
+    program_path[n] = '\0';
+    arguments[0] = program_path;
+    const char* rest = after_program_name(GetCommandLineA());
+    std::size_t length = std::min(std::strlen(rest), kLongestLine - 1);
+    std::memcpy(argument_text, rest, length);
+    argument_text[length] = '\0';
+    std::size_t count = command_line_split(argument_text, arguments + 1);
+    return {arguments, count + 1};
 }
 
-std::string platform_program_path(std::string_view) {
-    // The loader's record of the program file, as DOS's argument 0.
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
+std::optional<std::string_view> platform_getenv(std::string_view name) {
+    // The C runtime's copy of the environment, made at start-up (and kept up
+    // by _putenv), with names compared without regard to case as Windows
+    // does: it keeps COMSPEC as ComSpec.
+    for (char** entry = _environ; entry != nullptr && *entry != nullptr; ++entry) {
+        std::string_view e = *entry;
+        std::size_t equals = e.find('=', 1);  // "=C:=C:\x" names a drive's directory
+        if (equals != std::string_view::npos && same_name(e.substr(0, equals), name)) {
+            return e.substr(equals + 1);
         }
-        path.resize(path.size() * 2);
     }
+    return std::nullopt;
 }
 
 // Windows takes "\" paths and ignores case itself.
-std::string platform_host_path(std::string_view dos_path) { return std::string(dos_path); }
+bool platform_host_path(Text& host, std::string_view dos_path) { return host.assign(dos_path); }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
+    Text name;
+    if (!name.assign(path)) return false;
     // Opened in binary: the reader drops the carriage returns itself, so that
     // a lone one vanishes too.
-    HANDLE h = open_for_reading(std::string(path));
+    HANDLE h = open_for_reading(name.c_str());
     if (h == INVALID_HANDLE_VALUE) return false;
+    // CON, NUL, COM1 and pipes open like files but are none to read.
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return false;
+    }
     file.handle = reinterpret_cast<std::intptr_t>(h);
     return true;
 }
@@ -146,27 +192,31 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-std::string platform_quote_word(std::string_view word) {
-    if (!needs_quotes(word)) return std::string(word);
+bool platform_quote_word(Text& quoted, std::string_view word) {
     // cmd.exe passes the quotes on; the program's C runtime then reads a
     // backslash before the closing quote as escaping it, unless doubled.
     std::size_t trailing = word.size() - (word.find_last_not_of('\\') + 1);
-    std::string quoted(1, '"');
-    quoted.append(word).append(trailing, '\\').push_back('"');
-    return quoted;
+    quoted.clear();
+    if (!quoted.push_back('"') || !quoted.append(word)) return false;
+    for (std::size_t i = 0; i < trailing; ++i) {
+        if (!quoted.push_back('\\')) return false;
+    }
+    return quoted.push_back('"');
 }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
-    try {
-        std::optional<std::string> comspec = platform_getenv("COMSPEC");
-        if (!comspec || !platform_command_fits(command, argument) || !quotable(argument)) return -1;
-        std::string text = std::string(command) + ' ' + platform_quote_word(argument);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        return spawn_and_wait(*comspec, text);
-    } catch (const std::bad_alloc&) {
-        return -1;  // no memory for the command text
+    std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
+    if (!comspec || !platform_command_fits(command, argument) || !quotable(argument)) return -1;
+    // The variable's value lies in the environment, ended by its NUL.
+    const char* interpreter = comspec->data();
+    Text word, text, line;
+    if (!platform_quote_word(word, argument) || !text.append(command) || !text.push_back(' ') ||
+        !text.append(word.view()) || !interpreter_line(line, *comspec, text.view())) {
+        return -1;
     }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return spawn_and_wait(interpreter, line);
 }
 
 void platform_exit(int status) {

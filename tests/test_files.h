@@ -66,13 +66,14 @@ inline std::string read_file(const std::filesystem::path& file) {
 inline std::string read_text(const std::string& path) {
     TextFile file;
     if (!platform_text_open(file, path)) return "(cannot open)";
-    std::string text, line;
+    std::string text;
+    Text line;
     while (platform_text_read_line(file, line)) {
-        text += line + "\n";
+        text += std::string(line.view()) + "\n";
         line.clear();
     }
     platform_text_close(file);
-    return text + line;
+    return text + std::string(line.view());
 }
 
 // A variable of the process's environment, or nothing.
@@ -92,9 +93,14 @@ inline std::optional<std::string> get_env(const char* name) {
 }
 
 // Sets (or, given null, removes) a variable of the process's environment.
+// On Windows both copies: the system's, which a child inherits, and the C
+// runtime's, where HELP looks. (The runtime's copy cannot hold an empty
+// value: _putenv removes a variable set to one.)
 inline void set_env(const char* name, const char* value) {
 #ifdef _WIN32
     SetEnvironmentVariableA(name, value);
+    std::string entry = std::string(name) + "=" + (value != nullptr ? value : "");
+    _putenv(entry.c_str());
 #else
     if (value != nullptr)
         ::setenv(name, value, 1);
