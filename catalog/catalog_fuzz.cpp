@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input as a message text: decoding never lengthens it and leaves no
     // NUL in it; decoding again is safe too.
     std::string text = bytes;
-    catalog_unescape(text);
+    text.resize(std::string(catalog_unescape(text.data())).size());
     check(text.size() <= bytes.size());
     check(text.find('\0') == std::string::npos);
     std::string again = text;
-    catalog_unescape(again);
+    again.resize(std::string(catalog_unescape(again.data())).size());
     check(again.size() <= text.size());
 
     // A key of the input's first bytes: it lands in a chain and is found
@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(chain >= 0 && chain < kMessageChains);
     check(message_insert(key, text) != nullptr);
     MessageNode* node = message_insert(key, again);
-    check(node != nullptr && message_lookup(key) == node && node->text == again);
+    check(node != nullptr && message_lookup(key) == node && node->text && node->text->view() == again);
     return 0;
 }

@@ -2,40 +2,83 @@
 // allocator with one that can be told to fail.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
 #include "catalog/message_table.h"
+#include "launcher/help.h"
 #include "platform/platform_fake.h"
+#include "tests/usage_screen.h"
 
 namespace {
 
-// While armed, allocations fail once `allowed` have been made, and any of
-// more than `largest` bytes fails at once.
+// HELP takes all its memory through the nothrow allocator, which this
+// program can make fail: while armed, once `allowed` allocations have been
+// made, and at once for any of more than `largest` bytes. The throwing
+// allocator, which only the tests and the fake host use, never fails.
 bool armed = false;
 long allowed = 0;
 std::size_t largest = 0;
+long failed = 0;  // allocations refused since the last arm()
 
 void arm(long allocations, std::size_t bytes = static_cast<std::size_t>(-1)) {
     allowed = allocations;
     largest = bytes;
+    failed = 0;
     armed = true;
 }
 
 void disarm() { armed = false; }
 
-}  // namespace
+// Every block carries a mark of the allocator it came from, so that the
+// blocks of the nothrow one can be counted: none may be left behind.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+enum Mark : unsigned { kThrowing = 0x7e57, kNothrow = 0x0f0f };
+long live_nothrow = 0;
 
-void* operator new(std::size_t size) {
-    if (armed && (allowed-- <= 0 || size > largest)) throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+void* take(std::size_t size, Mark mark) {
+    auto* block = static_cast<unsigned char*>(std::malloc(kHeader + size));
+    if (block == nullptr) return nullptr;
+    *reinterpret_cast<unsigned*>(block) = mark;
+    if (mark == kNothrow) ++live_nothrow;
+    return block + kHeader;
+}
+
+void give_back(void* p) {
+    if (p == nullptr) return;
+    auto* block = static_cast<unsigned char*>(p) - kHeader;
+    if (*reinterpret_cast<unsigned*>(block) == kNothrow) --live_nothrow;
+    std::free(block);
+}
+
+void* take_nothrow(std::size_t size) {
+    if (armed && (allowed-- <= 0 || size > largest)) {
+        ++failed;
+        return nullptr;
+    }
+    return take(size, kNothrow);
+}
+
+void* take_throwing(std::size_t size) {
+    if (void* p = take(size, kThrowing)) return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return take_throwing(size); }
+void* operator new[](std::size_t size) { return take_throwing(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
+void operator delete(void* p) noexcept { give_back(p); }
+void operator delete[](void* p) noexcept { give_back(p); }
+void operator delete(void* p, std::size_t) noexcept { give_back(p); }
+void operator delete[](void* p, std::size_t) noexcept { give_back(p); }
 
 namespace {
 
@@ -103,6 +146,111 @@ TEST_F(OutOfMemory, NoMemoryAtAllMeansNoCatalog) {
     disarm();
     EXPECT_EQ(id, 0);
     EXPECT_EQ(text, "d");
+}
+
+// One run of HELP on a DOS host with a German catalog, made again with the
+// allocator failing at its first allocation, then its second, and so on,
+// until a run needs no more than it is given.
+struct HelpRun {
+    std::vector<const char*> args;
+    std::vector<std::pair<std::string, std::string>> settings;
+    int status;
+    std::string command;  // what the pager is run on, when memory suffices
+};
+
+void prepare(const HelpRun& run) {
+    fake_reset();
+    fake_setenv("COMSPEC", "C:\\COMMAND.COM");
+    fake_setenv("LANG", "DE");
+    fake_setenv("NLSPATH", "C:\\LEER;C:\\NLS");
+    fake_add_file("C:\\NLS\\help.DE",
+                  "# Deutsch\n0.0:Hilfe\\x21\n0.1:Aufruf:\n0.2:Thema\n0.3:Umgebung:\n"
+                  "0.4:Anzeigeprogramm\n0.5:Hilfeverzeichnis\n0.6:Sprache\n"
+                  "1.0:Kann das Anzeigeprogramm nicht starten.\n");
+    for (const auto& [name, value] : run.settings) fake_setenv(name, value);
+}
+
+// Each line of the usage screen in English or in German: a text of the
+// catalog that could not be stored shows its default.
+bool whole_usage_screen(const std::string& written) {
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"HELP: Display a help topic\n", "HELP: Hilfe!\n"},
+        {"Usage:\n", "Aufruf:\n"},
+        {"  HELP [ topic ]\n", "  HELP [ Thema ]\n"},
+        {"Environment:\n", "Umgebung:\n"},
+        {"  PAGER: Pager program to display a text file\n", "  PAGER: Anzeigeprogramm\n"},
+        {"  HELPPATH: Directory that contains your help files\n", "  HELPPATH: Hilfeverzeichnis\n"},
+        {"  LANG: Preferred language for your help files\n", "  LANG: Sprache\n"},
+    };
+    std::size_t at = 0;
+    for (const auto& [english, german] : lines) {
+        if (written.compare(at, english.size(), english) == 0) {
+            at += english.size();
+        } else if (written.compare(at, german.size(), german) == 0) {
+            at += german.size();
+        } else {
+            return false;
+        }
+    }
+    return at == written.size();
+}
+
+TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
+    const char* program = "C:\\VELT\\BIN\\HELP.EXE";
+    const std::string failure_en = "HELP: MORE: Cannot execute pager program.\n";
+    const std::string failure_de = "HELP: MORE: Kann das Anzeigeprogramm nicht starten.\n";
+    const HelpRun runs[] = {
+        {{program, "/?"}, {}, 0, ""},
+        {{program, "a", "b"}, {}, 1, ""},
+        {{program}, {}, 2, "MORE C:\\VELT\\BIN\\..\\HELP\\INDEX.DE"},
+        {{program, "copy"}, {{"HELPPATH", "C:\\H"}}, 2, "MORE C:\\H\\copy.DE"},
+        {{program, "D:\\DOCS\\NOTES.TXT"}, {}, 2, "MORE D:\\DOCS\\NOTES.TXT"},
+    };
+    for (const HelpRun& run : runs) {
+        // A first run takes what stays for the whole program (the default
+        // help directory's buffer); what is counted is what a run leaves.
+        prepare(run);
+        help_run(run.args);
+        long before = live_nothrow;
+        bool completed = false;
+        long allowed_now = 0;
+        for (; !completed; ++allowed_now) {
+            ASSERT_LT(allowed_now, 100) << run.command;
+            prepare(run);
+            arm(allowed_now);
+            int status = help_run(run.args);
+            completed = failed == 0;
+            disarm();
+            SCOPED_TRACE(run.args.size() > 1 ? run.args[1] : "(index)");
+            SCOPED_TRACE("allocations allowed: " + std::to_string(allowed_now));
+            EXPECT_EQ(status, run.status);
+            EXPECT_EQ(live_nothrow, before) << "memory left behind";
+            const std::string& out = fake_written(Stream::Output);
+            const std::string& err = fake_written(Stream::Error);
+            if (run.status != 2) {
+                EXPECT_TRUE(whole_usage_screen(err)) << err;
+                EXPECT_EQ(out, "");
+                EXPECT_TRUE(fake_commands().empty());
+            } else if (fake_commands().empty()) {
+                EXPECT_FALSE(completed);
+                EXPECT_TRUE(out == failure_en || out == failure_de) << out;
+                EXPECT_EQ(err, "");
+            } else {
+                EXPECT_EQ(fake_commands(), std::vector<std::string>{run.command});
+                EXPECT_EQ(out, "");
+            }
+            if (completed) {
+                // With all it asked for, the run is the ordinary one.
+                if (run.status == 2) {
+                    EXPECT_EQ(fake_commands().size(), 1u);
+                } else {
+                    EXPECT_EQ(err.substr(0, 13), "HELP: Hilfe!\n");
+                }
+            }
+        }
+        // The catalog alone takes a line buffer and three blocks an entry.
+        EXPECT_GT(allowed_now, 24) << "the runs did not fail where they allocate";
+    }
 }
 
 }  // namespace

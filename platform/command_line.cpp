@@ -44,6 +44,5 @@ std::size_t command_line_split(char* line, const char** words) {
         }
         quoted = opens_next;
     }
-    *write = '\0';
     return count;
 }

@@ -6,25 +6,29 @@
 
 namespace {
 
+std::string program_path() { return platform_arguments(0, nullptr)[0]; }
+
 std::string program_directory() {
-    std::string self = platform_program_path("");
+    std::string self = program_path();
     return self.substr(0, self.find_last_of('\\') + 1);
 }
 
 TEST(WindowsEnvironment, IgnoresCaseAsWindowsDoes) {
     ScopedEnv mixed("HelpTestMixed", "value");
-    ScopedEnv empty("HELP_TEST_EMPTY", "");
+    ScopedEnv equals("HELP_TEST_EQUALS", "a=b");
     std::string long_value(1000, 'v');
     ScopedEnv long_one("HELP_TEST_LONG", long_value.c_str());
     EXPECT_EQ(platform_getenv("HELPTESTMIXED"), "value");
     EXPECT_EQ(platform_getenv("helptestmixed"), "value");
-    EXPECT_EQ(platform_getenv("HELP_TEST_EMPTY"), "");
+    EXPECT_EQ(platform_getenv("HELP_TEST_EQUALS"), "a=b");
     EXPECT_EQ(platform_getenv("HELP_TEST_LONG"), long_value);
+    EXPECT_EQ(platform_getenv("HELP_TEST_LON"), std::nullopt);
     EXPECT_EQ(platform_getenv("HELP_TEST_ABSENT"), std::nullopt);
+    EXPECT_NE(platform_getenv("COMSPEC"), std::nullopt);  // kept as ComSpec
 }
 
 TEST(WindowsProgramPath, IsTheLoadersRecord) {
-    std::string self = platform_program_path("argument 0");
+    std::string self = program_path();
     ASSERT_GT(self.size(), 3u);
     EXPECT_EQ(self[1], ':');
     EXPECT_EQ(CharUpperA(self.data() + self.size() - 14), std::string("UNIT_TESTS.EXE")) << self;
@@ -37,14 +41,19 @@ TEST(WindowsTextFile, DropsCarriageReturnsItselfAndEndsAtCtrlZ) {
     TextFile missing;
     EXPECT_FALSE(platform_text_open(missing, dir.str() + "\\missing"));
     EXPECT_FALSE(platform_text_open(missing, dir.str()));
+    // Devices open like files, but are none to read: a catalog named so
+    // would wait for the keyboard or read forever.
+    for (const char* device : {"CON", "NUL", "COM1", "\\\\.\\NUL", "C:\\NUL"}) {
+        EXPECT_FALSE(platform_text_open(missing, device)) << device;
+    }
 }
 
-TEST(WindowsQuoting, QuotesWhatCmdWouldReadOtherwise) {
+TEST(WindowsQuoting, QuotesEveryWordForCmdAndTheCRuntime) {
     struct Case {
         std::string word;
         std::string quoted;
     } cases[] = {
-        {"C:\\VELT\\BIN\\..\\HELP\\copy.EN", "C:\\VELT\\BIN\\..\\HELP\\copy.EN"},
+        {"C:\\VELT\\BIN\\..\\HELP\\copy.EN", "\"C:\\VELT\\BIN\\..\\HELP\\copy.EN\""},
         {"", "\"\""},
         {"C:\\Program Files\\HELP\\INDEX.EN", "\"C:\\Program Files\\HELP\\INDEX.EN\""},
         {"a&b", "\"a&b\""},
@@ -52,8 +61,13 @@ TEST(WindowsQuoting, QuotesWhatCmdWouldReadOtherwise) {
         {"(x)^y", "\"(x)^y\""},
         {"a;b,c=d", "\"a;b,c=d\""},
         {"a b\\", "\"a b\\\\\""},  // a backslash before the closing quote is doubled
+        {"C:\\H\\", "\"C:\\H\\\\\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform_quote_word(c.word), c.quoted) << c.word;
+    for (const auto& c : cases) {
+        Text quoted;
+        ASSERT_TRUE(platform_quote_word(quoted, c.word));
+        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
+    }
 }
 
 class WindowsCommand : public ::testing::Test {
@@ -62,7 +76,14 @@ protected:
     std::string log = dir.str() + "\\argv.log";
     ScopedEnv log_env{"HELP_ARGV_LOG", log.c_str()};
     ScopedEnv comspec{"COMSPEC", "C:\\windows\\system32\\cmd.exe"};
-    std::string pager = program_directory() + "argv_logger.exe";
+    // A copy near the root, so that the command texts stay within 123
+    // characters however deep the build tree lies.
+    std::string pager = copy_logger(dir);
+
+    static std::string copy_logger(const TempDir& dir) {
+        std::filesystem::copy_file(program_directory() + "argv_logger.exe", dir.path() / "log.exe");
+        return (dir.path() / "log.exe").string();
+    }
 };
 
 TEST_F(WindowsCommand, HandsThePathToThePagerAsOneLiteralWord) {
@@ -75,6 +96,26 @@ TEST_F(WindowsCommand, HandsThePathToThePagerAsOneLiteralWord) {
         ASSERT_EQ(platform_run_command(pager, path), 0) << path;
         EXPECT_EQ(read_file(log), "1\n" + path + "\n") << path;
     }
+}
+
+TEST_F(WindowsCommand, KeepsThePathOneWordWhateverThePager) {
+    // An empty or blank pager makes the path the command, and a pager may
+    // itself begin with a blank and a quote: cmd.exe then strips quotes of
+    // its own unless the command line is wrapped for it.
+    std::string mark = "C:\\pwned.txt";
+    std::string hostile = "a&echo PWNED>" + mark;
+    for (const std::string pager_text : {"", " ", "\t", "  "}) {
+        EXPECT_EQ(platform_run_command(pager_text, hostile), 0);
+        EXPECT_EQ(platform_run_command(pager_text, "C:\\x&echo PWNED>" + mark + "&"), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    const std::string quoted_pagers[] = {"\"" + pager + "\"", " \"" + pager + "\"", "\t\"" + pager + "\" "};
+    for (const std::string& quoted : quoted_pagers) {
+        std::filesystem::remove(log);
+        ASSERT_EQ(platform_run_command(quoted, hostile), 0) << quoted;
+        EXPECT_EQ(read_file(log), "1\n" + hostile + "\n") << quoted;
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
 TEST_F(WindowsCommand, RefusesWhatCmdCannotTakeLiterally) {

@@ -2,6 +2,7 @@
 // the real /bin/sh as command interpreter and a pager that records the
 // arguments it received.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -264,6 +265,96 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     r = run(dir, program, {"/?"}, env);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err.rfind("HELP: Ein Hilfethema anzeigen\n", 0), 0u) << r.err;
+}
+
+TEST_F(HelpProgram, TakesOnlyARegularFileAsACatalogAndNeverWaits) {
+    // Each stands where the search looks first; the catalog after it is read.
+    dir.write("real/help.EN", "0.0:the next candidate\n");
+    std::filesystem::create_directories(dir.path() / "fifo");
+    ASSERT_EQ(::mkfifo((dir.str() + "/fifo/help.EN").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.path() / "zero");
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero" / "help.EN");
+    std::filesystem::create_directories(dir.path() / "stdin" / "EN");
+    std::filesystem::create_symlink("/dev/stdin", dir.path() / "stdin" / "EN" / "help");
+    std::filesystem::create_directories(dir.path() / "dir" / "help.EN");
+    for (const char* odd : {"fifo", "zero", "stdin", "dir"}) {
+        std::string nlspath = "NLSPATH=" + dir.str() + "/" + odd + ";" + dir.str() + "/real";
+        Result r = help({"/?"}, {"LANG=EN", nlspath});
+        EXPECT_EQ(r.status, 0) << odd;
+        EXPECT_EQ(r.err.substr(0, 28), "HELP: the next candidate\nUsa") << odd;
+    }
+}
+
+TEST_F(HelpProgram, RunsTheHelpFileAsOneLiteralWordWhenThePagerIsEmpty) {
+    // With no pager the path is the command. Unquoted, a shell would read
+    // these as an assignment, keywords or (zsh) a command lookup; here each
+    // is a program on PATH that must run.
+    std::string ran = dir.str() + "/ran";
+    for (const char* name : {"X=1", "if", "done", "=ls", "{", "!"}) {
+        dir.script(std::string("bin/") + name, "echo \"$0\" >> " + ran + "\n");
+    }
+    for (const char* blank : {"PAGER=", "PAGER= ", "PAGER=\t"}) {
+        for (const char* name : {"X=1", "if", "done", "=ls", "{", "!"}) {
+            std::filesystem::remove(ran);
+            Result r = run(dir, HELP_BINARY, {name},
+                           {comspec, blank, "HELPPATH=", "LANG=", "PATH=" + dir.str() + "/bin:/usr/bin:/bin"});
+            EXPECT_EQ(r.status, 2) << name;
+            EXPECT_EQ(read_file(ran), dir.str() + "/bin/" + name + "\n") << name << " " << r.err;
+        }
+    }
+}
+
+// The smallest address space, in steps of 100 kB, in which HELP starts with
+// `env` and shows its usage screen: the program and its environment need
+// some to be loaded at all.
+long smallest_address_space(TempDir& dir, const std::vector<std::string>& env) {
+    for (long limit = 1000000; limit < 8000000; limit += 100000) {
+        Result r = run(dir, "/usr/bin/prlimit", {"--as=" + std::to_string(limit), HELP_BINARY, "/?"}, env);
+        if (r.status == 0 && r.err == kUsageScreen) return limit;
+    }
+    return 0;
+}
+
+TEST_F(HelpProgram, EndsAsUsualWhenMemoryRunsOut) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    // Settings too long for the memory or the command text: the pager
+    // cannot be run, and HELP says so.
+    const std::string huge(130000, 'h');
+    for (const std::string& setting : {"HELPPATH=" + huge, "LANG=" + huge, "PAGER=" + huge}) {
+        bool is_pager = setting.rfind("PAGER=", 0) == 0;
+        std::vector<std::string> env{comspec, setting, is_pager ? "HELPPATH=/h" : pager_env};
+        long base = smallest_address_space(dir, env);
+        ASSERT_GT(base, 0) << "HELP did not start under any limit";
+        for (long limit : {base, base + 100000, base + 300000, base + 1000000}) {
+            std::string as = "--as=" + std::to_string(limit);
+            Result r = run(dir, "/usr/bin/prlimit", {as, HELP_BINARY, "copy"}, env);
+            EXPECT_EQ(r.status, 2) << as << " " << setting.substr(0, 10);
+            EXPECT_EQ(r.out, "HELP: " + (is_pager ? huge : pager.string()) + ": Cannot execute pager program.\n")
+                << as << " " << setting.substr(0, 10);
+            EXPECT_FALSE(pager_ran());
+        }
+    }
+
+    // A catalog text too long for the memory shows its default.
+    std::string text(300000, 'c');
+    dir.write("nls/help.EN", "0.0:" + text + "\n");
+    std::vector<std::string> env{"LANG=EN", "NLSPATH=" + dir.str() + "/nls"};
+    long base = smallest_address_space(dir, {});
+    ASSERT_GT(base, 0) << "HELP did not start under any limit";
+    std::string usage_rest = std::string(kUsageScreen).substr(std::string_view(kUsageScreen).find('\n'));
+    int shown_whole = 0;
+    for (long limit : {base, base + 300000, base + 600000, base + 1000000, base + 3000000}) {
+        std::string as = "--as=" + std::to_string(limit);
+        Result r = run(dir, "/usr/bin/prlimit", {as, HELP_BINARY, "/?"}, env);
+        EXPECT_EQ(r.status, 0) << as;
+        bool whole = r.err == "HELP: " + text + usage_rest;
+        EXPECT_TRUE(whole || r.err == kUsageScreen) << as << " " << r.err.substr(0, 100);
+        shown_whole += whole;
+    }
+    EXPECT_GT(shown_whole, 0) << "the catalog never fitted: the limits test nothing";
+    EXPECT_LT(shown_whole, 5) << "the catalog always fitted: the limits test nothing";
 }
 
 }  // namespace
