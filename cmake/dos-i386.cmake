@@ -1,0 +1,26 @@
+# HELP.EXE for DOS, made with clang for a 386 in real mode and GNU ld: a
+# freestanding, tiny-model program without exceptions, linked into an MZ
+# image by dos.ld. libstdc++'s header-only parts are used as they are;
+# platform_dos.cpp supplies what a C library would.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR i386)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+set(HELP_DOS_FLAGS
+  -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
+  -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
+  -ffunction-sections -fdata-sections -Os -nostdinc++
+  -isystem /usr/include/c++/12 -isystem /usr/include/x86_64-linux-gnu/c++/12
+  -isystem /usr/include/x86_64-linux-gnu)
+string(REPLACE ";" " " HELP_DOS_FLAGS "${HELP_DOS_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${HELP_DOS_FLAGS}")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "")
+
+set(CMAKE_AR ar CACHE FILEPATH "")
+set(CMAKE_RANLIB ranlib CACHE FILEPATH "")
+set(HELP_DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
+set(CMAKE_CXX_LINK_EXECUTABLE
+  "ld -m elf_i386 --gc-sections -T ${HELP_DOS_LINKER_SCRIPT} <OBJECTS> <LINK_LIBRARIES> -o <TARGET>")
+set(HELP_PLATFORM dos CACHE STRING "" FORCE)

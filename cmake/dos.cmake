@@ -1,0 +1,32 @@
+# The DOS build: HELP.EXE and the tree of a DOS installation, build/dos/BIN,
+# HELP and NLS, with the shipped files in CR LF; its tests under DOSBox.
+add_executable(help_program launcher/main.cpp)
+target_link_libraries(help_program PRIVATE help_core platform_host)
+set_target_properties(help_program PROPERTIES
+  OUTPUT_NAME HELP
+  SUFFIX .EXE
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/BIN)
+
+file(GLOB HELP_SHIPPED CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/HELP/* ${CMAKE_CURRENT_SOURCE_DIR}/NLS/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/shipped.stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR} -DTREE=${CMAKE_BINARY_DIR}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dos_layout.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/shipped.stamp
+  DEPENDS ${HELP_SHIPPED} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dos_layout.cmake)
+add_custom_target(shipped ALL DEPENDS ${CMAKE_BINARY_DIR}/shipped.stamp)
+
+install(FILES $<TARGET_FILE:help_program> DESTINATION BIN)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/HELP ${CMAKE_BINARY_DIR}/NLS DESTINATION .)
+
+if(HELP_TESTS)
+  enable_testing()
+  # Starts a command with its standard error in a file, which DOSBox's
+  # COMMAND.COM cannot redirect.
+  add_executable(stderr_to_file tests/stderr_to_file.cpp)
+  target_link_libraries(stderr_to_file PRIVATE platform_host)
+  set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_test(NAME dosbox_program_tests
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
+endif()

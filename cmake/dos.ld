@@ -1,0 +1,40 @@
+/* HELP.EXE for DOS: a tiny-model image. The MZ header is written here, and
+   the image after it is linked at 100h, where DOS places it behind the
+   program segment prefix when CS and SS are FFF0h relative to the load
+   segment. The header asks for just what fills one 64 KB segment, so that
+   the rest of memory stays free for the command interpreter. */
+OUTPUT_FORMAT(binary)
+ENTRY(_start)
+SECTIONS {
+  .header 0 : AT(0) {
+    SHORT(0x5A4D)                            /* MZ */
+    SHORT((32 + image_size) % 512)           /* bytes in the last page */
+    SHORT((32 + image_size + 511) / 512)     /* pages of the file */
+    SHORT(0)                                 /* relocations: none */
+    SHORT(2)                                 /* header paragraphs */
+    SHORT(extra_paragraphs)                  /* least memory beyond the image */
+    SHORT(extra_paragraphs)                  /* and most */
+    SHORT(0xFFF0)                            /* SS: the prefix's segment */
+    SHORT(0xFFFE)                            /* SP */
+    SHORT(0)                                 /* checksum */
+    SHORT(0x100)                             /* IP */
+    SHORT(0xFFF0)                            /* CS: the prefix's segment */
+    SHORT(0x1C)                              /* relocation table offset */
+    SHORT(0)                                 /* overlay */
+    LONG(0)
+  }
+  .text 0x100 : AT(32) { *(.startup) *(.text .text.*) }
+  .rodata : { *(.rodata .rodata.*) }
+  .data : {
+    __init_array_start = .;
+    KEEP(*(SORT(.init_array.*))) KEEP(*(.init_array))
+    __init_array_end = .;
+    *(.data .data.*)
+  }
+  image_end = .;
+  .bss (NOLOAD) : { __bss_start = .; *(.bss .bss.*) *(COMMON) __bss_end = .; }
+  image_size = image_end - 0x100;
+  extra_paragraphs = 0x1000 - 0x10 - (image_size + 15) / 16;
+  ASSERT(__bss_end < 0xC000, "HELP.EXE leaves too little of its segment for the heap and the stack")
+  /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.debug*) *(.ARM*) *(.fini_array*) }
+}

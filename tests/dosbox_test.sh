@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# HELP.EXE on DOS itself: DOSBox with its own COMMAND.COM as the command
+# interpreter and ECHO or TYPE as the pager. A temporary directory is drive
+# C:, with HELP.EXE at C:\VELT\BIN\HELP.EXE as in a DOS installation. All
+# cases run in one DOSBox session, from one batch file; each writes what it
+# printed and its status to files, which are then compared byte for byte.
+# E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
+# in a file and with settings too long for a command line.
+# Usage: dosbox_test.sh BUILD_TREE
+set -u
+tree=$1
+command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
+drive=$(mktemp -d)
+[ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$drive"' EXIT
+mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
+cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
+cp "$tree/E2FILE.EXE" "$drive/E2FILE.EXE"
+cp "$tree"/HELP/* "$drive/VELT/HELP/"
+cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
+printf 'COPY copies files.\r\n' >"$drive/VELT/HELP/copy.EN"
+printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
+# A catalog larger than the heap, and one with a line longer than it.
+{
+  printf '0.0:A big catalog\r\n'
+  for i in $(seq 1 1500); do printf '5.%d:%s\r\n' "$i" "message text number $i of a catalog that fills memory"; done
+  printf '0.1:Never stored\r\n'
+} >"$drive/NLS/help.BIG"
+{ printf '0.0:Before a long line\r\n0.1:'; head -c 50000 /dev/zero | tr '\0' L; printf '\r\n0.2:After it\r\n'; } \
+  >"$drive/NLS/help.LNG"
+
+usage=$'HELP: Display a help topic\r\nUsage:\r\n  HELP [ topic ]\r\nEnvironment:\r\n'
+usage+=$'  PAGER: Pager program to display a text file\r\n'
+usage+=$'  HELPPATH: Directory that contains your help files\r\n'
+usage+=$'  LANG: Preferred language for your help files\r\n'
+usage_rest=${usage#*$'\r\n'}
+usage_de=$'HELP: Ein Hilfethema anzeigen\r\nAufruf:\r\n  HELP [ Thema ]\r\nUmgebung:\r\n'
+usage_de+=$'  PAGER: Anzeigeprogramm fuer eine Textdatei\r\n'
+usage_de+=$'  HELPPATH: Verzeichnis mit Ihren Hilfedateien\r\n'
+usage_de+=$'  LANG: Bevorzugte Sprache Ihrer Hilfedateien\r\n'
+fail_echo=$'HELP: ECHO: Cannot execute pager program.\r\n'
+help='C:\VELT\BIN\HELP.EXE'
+at_limit='C:\'$(printf 'H%.0s' $(seq 1 106))  # ECHO, a blank, it and \INDEX.EN: 123
+e2="C:\\E2FILE.EXE"
+
+# (A redirection is opened before IF is decided: the status lines append.)
+# case NAME STATUS STDOUT STDERR LINE...: the lines run in order, the last
+# with its standard output in a file; STDERR is compared when the case uses
+# E2FILE with the file E<n>.TXT; "*" compares nothing.
+names=() statuses=() outs=() errs=()
+batch=$'@echo off\r\n'
+case_() {
+  local n=${#names[@]} name=$1 status=$2 out=$3 err=$4
+  shift 4
+  names+=("$name") statuses+=("$status") outs+=("$out") errs+=("$err")
+  while [ $# -gt 1 ]; do batch+="$1"$'\r\n'; shift; done
+  batch+="${1//@E@/E$n.TXT} > O$n.TXT"$'\r\n'
+  local s
+  for s in 0 1 2 3 4 200 201 202 203 255; do
+    batch+="IF ERRORLEVEL $s IF NOT ERRORLEVEL $((s + 1)) ECHO s$s>> S$n.TXT"$'\r\n'
+  done
+  batch+=$'set PAGER=ECHO\r\nset HELPPATH=\r\nset LANG=\r\nset NLSPATH=\r\nset COMSPEC=Z:\\COMMAND.COM\r\n'
+}
+
+batch+=$'set PAGER=ECHO\r\n'
+case_ "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
+case_ "a topic" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy"
+case_ "a path of its own" 2 $'D:\\DOCS\\NOTES.TXT\r\n' '*' "$help D:\\DOCS\\NOTES.TXT"
+case_ "HELPPATH and LANG" 2 $'C:\\H\\copy.DE\r\n' '*' 'set HELPPATH=C:\H' 'set LANG=DE' "$help copy"
+case_ "the topic through TYPE" 2 $'COPY copies files.\r\n' '*' 'set PAGER=TYPE' "$help copy"
+case_ "the usage screen on handle 2" 0 "" "$usage" "$e2 @E@ - $help /?"
+case_ "too many arguments" 1 "" "$usage" "$e2 @E@ - $help a b"
+case_ "a later /?" 0 "" "$usage" "$e2 @E@ - $help a /?x"
+case_ "an empty pair is no argument" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help \"\""
+case_ "two empty pairs are none" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help \"\" \"\""
+case_ "a topic and an empty pair" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy \"\""
+case_ "a quote ends the word before it" 1 "" "$usage" "$e2 @E@ - $help a\"b c\""
+case_ "a closing quote ends the word" 1 "" "$usage" "$e2 @E@ - $help \"a\"b"
+case_ "a quoted topic with a blank" 2 $'C:\\VELT\\BIN\\..\\HELP\\a b.EN\r\n' '*' "$help \"a b\""
+case_ "a command text of 123 characters" 2 "$at_limit"$'\\INDEX.EN\r\n' '*' "set HELPPATH=$at_limit" "$help"
+case_ "a command text of 124 characters" 2 "$fail_echo" '*' "set HELPPATH=${at_limit}H" "$help"
+case_ "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
+case_ "a German catalog along NLSPATH" 0 "" "$usage_de" 'set LANG=DE' 'set NLSPATH=C:\X;C:\NLS' "$e2 @E@ - $help /?"
+case_ "no COMSPEC, in German" 2 $'HELP: ECHO: Kann das Anzeigeprogramm nicht starten.\r\n' '*' \
+  'set LANG=DE' 'set NLSPATH=C:\NLS' 'set COMSPEC=' "$help copy"
+case_ "names in any case" 0 "" "$usage_de" 'set LANG=de' 'set NLSPATH=c:\nls' "$e2 @E@ - $help /?"
+case_ "a Ctrl-Z ends a catalog" 0 "" $'HELP: Before the end\r\n'"$usage_rest" \
+  'set LANG=ZZ' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
+case_ "a catalog larger than the heap" 0 "" $'HELP: A big catalog\r\n'"$usage_rest" \
+  'set LANG=BIG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
+case_ "a catalog line longer than the heap" 0 "" $'HELP: Before a long line\r\n'"$usage_rest" \
+  'set LANG=LNG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
+case_ "a setting too long for the heap" 2 "$fail_echo" "" "$e2 @E@ HELPPATH*24000 $help copy"
+case_ "an environment of 8 KB" 2 "$fail_echo" "" "$e2 @E@ X*8200 $help copy"
+case_ "a pipe in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a|b\""
+case_ "a redirection in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a>b\""
+batch+=$'exit\r\n'
+printf '%s' "$batch" >"$drive/RUN.BAT"
+
+cat >"$drive/dosbox.conf" <<EOF
+[sdl]
+output=surface
+[dosbox]
+memsize=16
+[cpu]
+cycles=max
+[autoexec]
+mount c "$drive"
+c:
+RUN.BAT
+EOF
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 300 dosbox -conf "$drive/dosbox.conf" -noconsole \
+  >"$drive/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$drive/dosbox.log"; exit 1; }
+
+passed=0 failed=0
+for n in "${!names[@]}"; do
+  name=${names[$n]} ok=1
+  got=$(tr -d ' \r\n' <"$drive/S$n.TXT" 2>/dev/null)
+  [ "$got" = "s${statuses[$n]}" ] || { echo "$name: status '$got', expected s${statuses[$n]}"; ok=0; }
+  if [ "${outs[$n]}" != "*" ] && ! cmp -s "$drive/O$n.TXT" <(printf '%s' "${outs[$n]}"); then
+    echo "$name: standard output differs:"; od -c "$drive/O$n.TXT" | head -5; ok=0
+  fi
+  if [ "${errs[$n]}" != "*" ] && ! cmp -s "$drive/E$n.TXT" <(printf '%s' "${errs[$n]}"); then
+    echo "$name: standard error differs:"; od -c "$drive/E$n.TXT" | head -5; ok=0
+  fi
+  if [ $ok = 1 ]; then passed=$((passed + 1)); echo "ok: $name"; else failed=$((failed + 1)); fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
