@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
 
-if ! command -v hyperfine >/dev/null; then
-  apt-get update -qq && apt-get install -y --no-install-recommends hyperfine
-fi
+for tool in hyperfine python3; do
+  command -v $tool >/dev/null || { echo "help_bench.sh needs $tool (Debian: apt-get install $tool)" >&2; exit 1; }
+done
 [ -x "$build/bin/help" ] || { cmake --preset default && cmake --build --preset default; }
 help=$(realpath "$build/bin/help")
 

@@ -251,20 +251,40 @@ TEST_F(HelpProgram, FindsTheHelpDirectoryBesideItsOwnFile) {
 }
 
 TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
-    std::string program = std::string(HELP_BUILD_TREE) + "/bin/help";
+    // The build tree's program, help and catalogs, in a short folder of
+    // their own: a deep checkout would make the command text too long.
+    TempDir home;
+    std::filesystem::create_directories(home.path() / "bin");
+    std::filesystem::copy_file(std::string(HELP_BUILD_TREE) + "/bin/help", home.path() / "bin" / "help");
+    for (const char* tree : {"HELP", "NLS"}) {
+        std::filesystem::copy(std::string(HELP_BUILD_TREE) + "/" + tree, home.path() / tree);
+    }
+    std::string program = home.str() + "/bin/help";
     std::vector<std::string> env{comspec, "PAGER=cat", "PATH=/usr/bin:/bin"};
     Result r = run(dir, program, {}, env);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/INDEX.EN"));
     EXPECT_NE(r.out.find("HELP"), std::string::npos);
 
-    env.insert(env.end(), {"LANG=DE", "NLSPATH=" + std::string(HELP_BUILD_TREE) + "/NLS"});
-    r = run(dir, program, {"help"}, env);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/HELP.DE"));
-    r = run(dir, program, {"/?"}, env);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err.rfind("HELP: Ein Hilfethema anzeigen\n", 0), 0u) << r.err;
+    for (const char* language : {"DE", "FR", "ES"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> localized = env;
+        localized.insert(localized.end(), {std::string("LANG=") + language, "NLSPATH=" + home.str() + "/NLS"});
+        for (const char* topic : {"INDEX", "help"}) {
+            std::vector<std::string> args;
+            if (std::string_view(topic) == "help") args.push_back(topic);
+            r = run(dir, program, args, localized);
+            EXPECT_EQ(r.status, 2);
+            std::string shipped = read_file(std::string(HELP_BUILD_TREE) + "/HELP/" +
+                                            (args.empty() ? "INDEX" : "HELP") + "." + language);
+            EXPECT_FALSE(shipped.empty()) << topic;
+            EXPECT_EQ(r.out, shipped) << topic;
+        }
+        r = run(dir, program, {"/?"}, localized);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.err, kUsageScreen) << "no catalog text was shown";
+        EXPECT_EQ(r.err.rfind("HELP: ", 0), 0u) << r.err;
+    }
 }
 
 TEST_F(HelpProgram, TakesOnlyARegularFileAsACatalogAndNeverWaits) {

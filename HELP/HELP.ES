@@ -1,0 +1,84 @@
+HELP - mostrar un tema de ayuda
+
+USO
+  HELP              muestra el indice de la ayuda
+  HELP tema         muestra el archivo de ayuda del tema
+  HELP ruta\arch    muestra ese archivo (un tema con \ es una ruta)
+  HELP /?           muestra un breve resumen del uso y de los ajustes
+
+  HELP no tiene otra opcion. Mas de un tema es un error.
+
+COMO FUNCIONA
+  HELP compone la ruta de un archivo de ayuda, ejecuta sobre ella el
+  programa paginador mediante el interprete de comandos y espera a que
+  termine:
+
+    directorio de ayuda \ tema . idioma    por ejemplo C:\HELP\copy.ES
+    directorio de ayuda \ INDEX . idioma   cuando no se da un tema
+
+  El tema conserva las mayusculas y minusculas con que se escribio. HELP
+  no comprueba que el archivo exista; el paginador lo dice.
+
+AJUSTES (variables de entorno)
+  PAGER     el paginador, con sus opciones             por omision: MORE
+  HELPPATH  el directorio de los archivos de ayuda     por omision: ..\HELP\
+            junto al directorio del programa HELP (para
+            C:\VELT\BIN\HELP.EXE es C:\VELT\BIN\..\HELP\)
+  LANG      el idioma, que es tambien la extension     por omision: EN
+            del archivo de ayuda (LANG=ES muestra copy.ES)
+  NLSPATH   directorios, separados por ";", donde HELP busca el catalogo
+            de sus mensajes en el idioma de LANG
+  COMSPEC   el interprete de comandos que ejecuta el paginador (necesario)
+
+  Una variable con valor vacio cuenta como definida: un PAGER vacio
+  ejecuta el propio archivo de ayuda, un HELPPATH vacio toma el directorio
+  actual y un LANG vacio da archivos de ayuda sin extension.
+
+CODIGOS DE SALIDA
+  0   se mostro el resumen por /?
+  1   se mostro el resumen porque se dio mas de un tema
+  2   el paso del paginador esta hecho, se haya podido ejecutar o no
+
+CUANDO EL PAGINADOR NO SE PUEDE EJECUTAR
+  "HELP: paginador: No se puede ejecutar el programa paginador." significa
+  que no se pudo iniciar el interprete de comandos, no que falte el
+  paginador (eso lo informa el propio interprete). Las causas:
+    - COMSPEC no esta definido, o no nombra por su ruta el archivo de
+      programa del interprete;
+    - el texto de la orden (el paginador, un espacio y la ruta del archivo
+      de ayuda) pasa de 123 caracteres: el directorio de ayuda esta
+      demasiado hondo; acorte HELPPATH o la ruta de la instalacion;
+    - falto memoria, o una ruta contiene un caracter que el interprete no
+      puede tomar literalmente (una comilla doble, un %, un salto de
+      linea; en DOS tambien |, < y >).
+
+MENSAJES EN SU IDIOMA
+  Los mensajes de HELP vienen de un archivo de catalogo. Con LANG y NLSPATH
+  definidos, HELP prueba en cada directorio E de NLSPATH, en este orden:
+
+    E\LANG\help          por ejemplo C:\NLS\ES\help
+    E\help.LANG          los cuatro primeros caracteres de LANG: C:\NLS\help.ES
+    E\help.ll            para un idioma como es-MX: C:\NLS\help.es
+
+  y lee el primer archivo que se abre. Sin catalogo, o para un mensaje que
+  falta en el catalogo, se muestra el texto ingles.
+
+EL FORMATO DEL CATALOGO
+  Un mensaje por linea: su clave, dos puntos y su texto.
+
+    # HELP en espanol
+    0.0:Mostrar un tema de ayuda
+    1.0:No se puede ejecutar el programa paginador.
+
+  Una linea que empieza por # es un comentario; las lineas vacias se
+  saltan. La clave se escribe exactamente como arriba: sin espacio delante
+  y sin cero inicial. Todo lo que sigue a los primeros dos puntos es el
+  texto, espacios incluidos. Los textos pueden llevar \n, \t, \\, \xHH y
+  \ooo. La ultima linea debe terminar en un salto de linea.
+
+ANADIR UN IDIOMA
+  1. Copie un catalogo, por ejemplo NLS\help.ES, a NLS\help.XX, donde XX
+     es el idioma como lo escribe LANG, y traduzca sus textos.
+  2. Copie HELP\INDEX.EN y HELP\HELP.EN a INDEX.XX y HELP.XX y
+     traduzcalos; lo mismo para cada otro tema.
+  3. Defina LANG=XX y NLSPATH con el directorio NLS.
