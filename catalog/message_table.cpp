@@ -13,20 +13,23 @@ struct Table {
 
 Table table;
 
-}  // namespace
-
-int message_hash(std::string_view key) {
+std::uint16_t key_sum(std::string_view key) {
     std::uint16_t h = 0;
     for (char c : key) {
         h = static_cast<std::uint16_t>(h * 31 + static_cast<signed char>(c));
     }
-    return h % kMessageChains;
+    return h;
 }
 
+}  // namespace
+
+int message_hash(std::string_view key) { return key_sum(key) % kMessageChains; }
+
 MessageNode* message_lookup(std::string_view key) {
-    for (MessageNode* node = table.chains[message_hash(key)].get(); node != nullptr;
+    std::uint16_t sum = key_sum(key);
+    for (MessageNode* node = table.chains[sum % kMessageChains].get(); node != nullptr;
          node = node->next.get()) {
-        if (node->key.view() == key) return node;
+        if (node->key_sum == sum && node->key.view() == key) return node;
     }
     return nullptr;
 }
@@ -38,6 +41,7 @@ MessageNode* message_insert(std::string_view key, std::string_view text) {
     } else {
         std::unique_ptr<MessageNode> fresh(new (std::nothrow) MessageNode);
         if (!fresh || !fresh->key.assign(key)) return nullptr;
+        fresh->key_sum = key_sum(key);
         auto& head = table.chains[message_hash(key)];
         fresh->next = std::move(head);
         head = std::move(fresh);

@@ -3,6 +3,7 @@
 // byte for byte; a later text for a key replaces the earlier one in place.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,9 @@
 
 struct MessageNode {
     std::unique_ptr<MessageNode> next;
+    // h of the key before "mod 101", beside the link: the walk down a chain
+    // compares it first and seldom reaches further into a node.
+    std::uint16_t key_sum = 0;
     Text key;
     std::optional<Text> text;  // none when memory ran out storing it
 };
