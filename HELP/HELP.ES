@@ -28,7 +28,8 @@ AJUSTES (variables de entorno)
             del archivo de ayuda (LANG=ES muestra copy.ES)
   NLSPATH   directorios, separados por ";", donde HELP busca el catalogo
             de sus mensajes en el idioma de LANG
-  COMSPEC   el interprete de comandos que ejecuta el paginador (necesario)
+  COMSPEC   el interprete de comandos que ejecuta el paginador (necesario;
+            en Linux la ruta de un shell POSIX, como /bin/sh)
 
   Una variable con valor vacio cuenta como definida: un PAGER vacio
   ejecuta el propio archivo de ayuda, un HELPPATH vacio toma el directorio
