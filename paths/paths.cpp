@@ -7,14 +7,21 @@ bool path_merge(Text& destination, std::string_view drive, std::string_view dire
     destination.clear();
     bool directory_slash = !directory.empty() && directory.back() != '\\' && directory.back() != '/';
     bool extension_dot = !extension.empty() && extension[0] != '.';
-    bool ok = destination.reserve((drive.empty() ? 0 : 2) + directory.size() + directory_slash +
-                                  name.size() + extension_dot + extension.size());
-    if (ok && !drive.empty()) ok = destination.push_back(drive[0]) && destination.push_back(':');
-    if (ok) ok = destination.append(directory) && (!directory_slash || destination.push_back('\\'));
-    if (ok) ok = destination.append(name);
-    if (ok) ok = (!extension_dot || destination.push_back('.')) && destination.append(extension);
-    if (!ok) destination.clear();
-    return ok;
+    if (!destination.reserve((drive.empty() ? 0 : 2) + directory.size() + directory_slash + name.size() +
+                             extension_dot + extension.size())) {
+        return false;
+    }
+    // The room is there: nothing below can fail.
+    if (!drive.empty()) {
+        destination.push_back(drive[0]);
+        destination.push_back(':');
+    }
+    destination.append(directory);
+    if (directory_slash) destination.push_back('\\');
+    destination.append(name);
+    if (extension_dot) destination.push_back('.');
+    destination.append(extension);
+    return true;
 }
 
 PathParts path_components(std::string_view path) {

@@ -1,8 +1,8 @@
-// Text storage that reports running out of memory by value. HELP builds
-// without exceptions, so no container that can only throw holds a text that
-// may grow: every operation here that needs memory returns false when it
-// cannot have it and leaves the text as it was. A text that holds memory is
-// always ended by a NUL, so it can be handed to the host as it stands.
+// Text storage that reports running out of memory by value. Every failure
+// of HELP travels back as a value, on DOS too, so a text that may grow lives
+// here: every operation that needs memory returns false when it cannot have
+// it and leaves the text as it was. A text that holds memory is always ended
+// by a NUL, so it can be handed to the host as it stands.
 #pragma once
 
 #include <algorithm>
