@@ -102,7 +102,7 @@ TEST_F(WindowsCommand, KeepsThePathOneWordWhateverThePager) {
     // An empty or blank pager makes the path the command, and a pager may
     // itself begin with a blank and a quote: cmd.exe then strips quotes of
     // its own unless the command line is wrapped for it.
-    std::string mark = "C:\\pwned.txt";
+    std::string mark = dir.str() + "\\pwned.txt";
     std::string hostile = "a&echo PWNED>" + mark;
     for (const std::string pager_text : {"", " ", "\t", "  "}) {
         EXPECT_EQ(platform_run_command(pager_text, hostile), 0);
