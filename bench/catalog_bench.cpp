@@ -1,13 +1,21 @@
-// Speed of the message catalog: loading catalogs of 10, 1,000 and 100,000
-// entries, looking texts up in them, and, as the floor a load cannot beat,
+// Speed of the message catalog: loading catalogs of 10, 1,000 and 10,000
+// entries (and 100,000 with --huge: far beyond any real catalog, seconds a
+// load), looking texts up in them, and, as the floor a load cannot beat,
 // reading the same bytes through the text-file reader without parsing.
+// The catalogs lie in a temporary folder of the benchmark's own, removed at
+// its end.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
@@ -15,6 +23,8 @@
 #include "platform/platform.h"
 
 namespace {
+
+std::filesystem::path folder;
 
 int sets(int entries) { return entries < 100 ? 1 : entries / 100; }
 
@@ -24,8 +34,7 @@ const std::string& catalog_file(int entries) {
     static std::map<int, std::string> made;
     auto found = made.find(entries);
     if (found != made.end()) return found->second;
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("help-bench-" + std::to_string(entries) + ".EN");
+    std::filesystem::path path = folder / ("help-bench-" + std::to_string(entries) + ".EN");
     std::ofstream out(path, std::ios::binary);
     int per_set = entries / sets(entries);
     for (int i = 0; i < entries; ++i) {
@@ -85,10 +94,36 @@ void get(benchmark::State& state) {
     catalog_close(id);
 }
 
-BENCHMARK(read_floor)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK(load)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK(get)->Arg(10)->Arg(1000)->Arg(100000);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // A quarter of a second for each figure keeps the whole run within a
+    // few seconds; a --benchmark_min_time given later wins.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_min_time=0.25")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    bool huge = argc > 1 && std::string_view(argv[1]) == "--huge";
+    if (argc > 1 + huge) {
+        std::fprintf(stderr, "usage: catalog_bench [benchmark options] [--huge]\n");
+        return 1;
+    }
+    std::string name = (std::filesystem::temp_directory_path() / "help-bench-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) return 1;
+    folder = name;
+    struct Kind {
+        const char* name;
+        void (*function)(benchmark::State&);
+    } kinds[] = {{"read_floor", read_floor}, {"load", load}, {"get", get}};
+    for (const Kind& kind : kinds) {
+        benchmark::internal::Benchmark* sizes = benchmark::RegisterBenchmark(kind.name, kind.function);
+        sizes->Arg(10)->Arg(1000)->Arg(10000);
+        if (huge) sizes->Arg(100000);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}
