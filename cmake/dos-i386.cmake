@@ -7,12 +7,28 @@ set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+# The C++ headers of the installed GCC (of the newest, when there are
+# several), with their host configuration beside them.
+set(HELP_DOS_MULTIARCH x86_64-linux-gnu)
+file(GLOB HELP_GCC_HEADERS LIST_DIRECTORIES true /usr/include/c++/*)
+set(HELP_GCC_VERSION "")
+foreach(dir ${HELP_GCC_HEADERS})
+  get_filename_component(version ${dir} NAME)
+  if(IS_DIRECTORY /usr/include/${HELP_DOS_MULTIARCH}/c++/${version} AND version VERSION_GREATER HELP_GCC_VERSION)
+    set(HELP_GCC_VERSION ${version})
+  endif()
+endforeach()
+if(HELP_GCC_VERSION STREQUAL "")
+  message(FATAL_ERROR "No C++ headers of GCC in /usr/include/c++ (Debian: apt-get install g++)")
+endif()
+
 set(HELP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
   -ffunction-sections -fdata-sections -Os -nostdinc++
-  -isystem /usr/include/c++/12 -isystem /usr/include/x86_64-linux-gnu/c++/12
-  -isystem /usr/include/x86_64-linux-gnu)
+  -isystem /usr/include/c++/${HELP_GCC_VERSION}
+  -isystem /usr/include/${HELP_DOS_MULTIARCH}/c++/${HELP_GCC_VERSION}
+  -isystem /usr/include/${HELP_DOS_MULTIARCH})
 string(REPLACE ";" " " HELP_DOS_FLAGS "${HELP_DOS_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${HELP_DOS_FLAGS}")
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "")
