@@ -1,4 +1,4 @@
-HELP - mostrar un tema de ayuda
+HELP 1.0.0 - mostrar un tema de ayuda
 
 USO
   HELP              muestra el indice de la ayuda

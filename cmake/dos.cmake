@@ -17,8 +17,15 @@ add_custom_command(
   DEPENDS ${HELP_SHIPPED} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dos_layout.cmake)
 add_custom_target(shipped ALL DEPENDS ${CMAKE_BINARY_DIR}/shipped.stamp)
 
-install(FILES $<TARGET_FILE:help_program> DESTINATION BIN)
+# The pager for a MORE that reads only its standard input, the install
+# note and the licence, in CR LF.
+configure_file(dist/dos/PAGE.BAT ${CMAKE_BINARY_DIR}/dist/PAGE.BAT @ONLY NEWLINE_STYLE DOS)
+configure_file(dist/dos/INSTALL.TXT ${CMAKE_BINARY_DIR}/dist/INSTALL.TXT @ONLY NEWLINE_STYLE DOS)
+configure_file(LICENSE ${CMAKE_BINARY_DIR}/dist/LICENSE.TXT @ONLY NEWLINE_STYLE DOS)
+install(FILES $<TARGET_FILE:help_program> ${CMAKE_BINARY_DIR}/dist/PAGE.BAT DESTINATION BIN)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/HELP ${CMAKE_BINARY_DIR}/NLS DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/dist/INSTALL.TXT ${CMAKE_BINARY_DIR}/dist/LICENSE.TXT DESTINATION .)
+include(cmake/package.cmake)
 
 if(HELP_TESTS)
   enable_testing()

@@ -1,0 +1,36 @@
+# The package of this build's host, made by CPack from the install rules:
+# a ZIP for DOS (BIN\, HELP\, NLS\, INSTALL.TXT and LICENSE.TXT at its
+# root) and for Windows (bin\, HELP\, NLS\, LICENSE.txt); for Linux a
+# .tar.gz and a .deb of the same files, under /opt/velt, with the licence
+# where Debian keeps it.
+set(CPACK_PACKAGE_NAME velt-help)
+set(CPACK_PACKAGE_VENDOR "The HELP project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HELP, the help command of a DOS installation")
+set(CPACK_PACKAGE_CONTACT "The HELP project <help@velt.invalid>")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(HELP_PLATFORM STREQUAL "dos" OR HELP_PLATFORM STREQUAL "win32")
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${HELP_PLATFORM})
+  if(HELP_PLATFORM STREQUAL "win32")
+    set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-windows)
+  endif()
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  # The DOS program is no ELF file for strip to take.
+  if(HELP_PLATFORM STREQUAL "dos")
+    set(CPACK_STRIP_FILES OFF)
+  endif()
+else()
+  set(CPACK_GENERATOR TGZ DEB)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_SET_DESTDIR ON)
+  set(CPACK_INSTALL_PREFIX /opt/velt)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /opt/velt)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HELP shows the help file of a topic through a pager, as the HELP command of a DOS installation does.")
+  # The program is linked statically: it depends on no other package.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+endif()
+include(CPack)
