@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Each package as a user gets it, unpacked or installed, and HELP run from
+# it: the DOS ZIP under DOSBox (a home and a configuration of its own), the
+# Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked, the
+# .deb installed with dpkg and removed again, leaving nothing behind. Each
+# package must hold exactly its files, HELP/ and NLS/ of the source whole.
+# Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
+set -u
+packages=$1 source=$2 version=$3
+name=velt-help
+work=$(mktemp -d)
+wine=/usr/lib/wine/wine64
+prefix=
+installed=
+cleanup() {
+  [ -n "$installed" ] && dpkg -r "$name" >/dev/null 2>&1
+  [ -n "$prefix" ] && WINEPREFIX=$prefix timeout -k 5 30 /usr/lib/wine/wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+passed=0 failed=0
+ok() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+# expect NAME EXPECTED-FILE GOT-FILE
+expect() { if cmp -s "$2" "$3"; then ok "$1"; else fail "$1"; diff <(od -c "$2" | head -5) <(od -c "$3" | head -5); fi; }
+
+# The files every package holds besides its own: HELP/ and NLS/ whole.
+shipped() { (cd "$source" && find HELP NLS -type f | sed "s|^|$1|") }
+# same_files NAME LISTING EXPECTED...: the package holds exactly these files.
+same_files() {
+  local what=$1 listing=$2
+  shift 2
+  if diff <(printf '%s\n' "$@" | sort) <(grep -v '/$' "$listing" | sed 's|^\./||' | sort) >"$work/diff"; then
+    ok "$what holds its files and no other"
+  else
+    fail "$what: files (< missing, > not expected):"; cat "$work/diff"
+  fi
+}
+
+# The DOS ZIP, unpacked as C:\VELT of a DOSBox drive.
+zip=$packages/$name-$version-dos.zip
+mkdir -p "$work/dos/c/VELT" "$work/dos/home"
+unzip -Z1 "$zip" >"$work/dos/list"
+mapfile -t expected < <(shipped "")
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
+  fail "the DOS ZIP holds a name that is not 8.3"
+else
+  ok "the DOS ZIP's names are 8.3"
+fi
+unzip -q "$zip" -d "$work/dos/c/VELT"
+lf_alone=0
+for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
+  text=$work/dos/c/VELT/$file
+  if [ "$(tr -cd '\n' <"$text" | wc -c)" != "$(grep -c $'\r$' "$text")" ] ||
+    [ "$(tail -c 2 "$text" | od -An -tx1 | tr -d ' ')" != 0d0a ]; then
+    echo "$file: a line that does not end in CR LF"; lf_alone=1
+  fi
+done
+[ $lf_alone = 0 ] && ok "the DOS ZIP's texts end their lines in CR LF" || fail "the DOS ZIP's texts end their lines in CR LF"
+expect "PAGE.BAT pages its argument through MORE's input" <(printf 'MORE < %%1\r\n') "$work/dos/c/VELT/BIN/PAGE.BAT"
+grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -q "SET PAGER=" "$work/dos/c/VELT/INSTALL.TXT" &&
+  ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
+printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
+  'set LANG=DE' 'set NLSPATH=C:\VELT\NLS' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
+  'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' 'exit' \
+  >"$work/dos/c/RUN.BAT"
+cat >"$work/dos/dosbox.conf" <<EOF
+[sdl]
+output=surface
+[dosbox]
+memsize=16
+[cpu]
+cycles=max
+[autoexec]
+mount c "$work/dos/c"
+c:
+RUN.BAT
+EOF
+(ulimit -f 20000; HOME=$work/dos/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout -k 10 120 dosbox -conf "$work/dos/dosbox.conf" -noconsole >"$work/dos/dosbox.log" 2>&1) ||
+  { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
+expect "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
+expect "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
+expect "the DOS ZIP: its German catalog along NLSPATH" \
+  <(printf 'HELP: TYPE: Kann das Anzeigeprogramm nicht starten.\r\n') "$work/dos/c/NOSHELL.TXT"
+
+# The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
+zip=$packages/$name-$version-windows.zip
+prefix=$(mktemp -d "$work/wine-XXXXXX")
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
+unzip -Z1 "$zip" >"$work/windows.list"
+mapfile -t expected < <(shipped "")
+same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt "${expected[@]}"
+unzip -q "$zip" -d "$prefix/drive_c/VELT"
+env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
+expect "the Windows ZIP: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/windows.out"
+env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
+head -1 "$work/windows.err" | grep -q '^HELP: Ein Hilfethema anzeigen' &&
+  ok "the Windows ZIP: its German catalog along NLSPATH" ||
+  { fail "the Windows ZIP: its German catalog along NLSPATH:"; cat "$work/windows.err"; }
+unset WINEPREFIX
+
+# The .tar.gz, unpacked in a folder of its own.
+tgz=$packages/$name-$version-linux-$(uname -m).tar.gz
+mkdir "$work/tgz"
+tar -tzf "$tgz" >"$work/tgz.list"
+mapfile -t expected < <(shipped opt/velt/)
+same_files "the .tar.gz" "$work/tgz.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
+tar -xzf "$tgz" -C "$work/tgz"
+run_linux() {
+  local velt=$1
+  shift
+  env -i COMSPEC=/bin/sh PAGER=cat PATH=/usr/bin:/bin "$@" timeout -k 5 30 "$velt/bin/help" help >"$work/linux.out"
+  expect "$where: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
+  env -i COMSPEC=/bin/sh LANG=DE NLSPATH="$velt/NLS" timeout -k 5 30 "$velt/bin/help" '/?' 2>"$work/linux.err"
+  head -1 "$work/linux.err" | grep -q '^HELP: Ein Hilfethema anzeigen' &&
+    ok "$where: its German catalog along NLSPATH" || fail "$where: its German catalog along NLSPATH"
+}
+where="the .tar.gz" run_linux "$work/tgz/opt/velt"
+expect "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"
+
+# The .deb, installed and removed: only on a machine where it meets no
+# files of the user's.
+deb=$packages/${name}_${version}_$(dpkg --print-architecture).deb
+if [ "$(id -u)" != 0 ]; then
+  echo "skipped: the .deb, which only root can install"
+elif dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'ok installed' || [ -e /opt/velt ] ||
+  [ -e "/usr/share/doc/$name" ]; then
+  echo "skipped: the .deb, since $name or /opt/velt is already on this machine"
+else
+  dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/deb.list"
+  mapfile -t expected < <(shipped opt/velt/)
+  same_files "the .deb" "$work/deb.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
+  installed=yes
+  if timeout -k 5 120 dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
+    ok "the .deb installs"
+    dpkg -L "$name" >"$work/deb.files"
+    where="the .deb" run_linux /opt/velt
+    expect "the .deb: the licence where Debian keeps it" "$source/LICENSE" "/usr/share/doc/$name/copyright"
+  else
+    fail "the .deb installs:"; cat "$work/dpkg.log"
+  fi
+  if timeout -k 5 120 dpkg -r "$name" >"$work/dpkg.log" 2>&1; then
+    installed=
+    left=$(while read -r path; do
+      case $path in /. | /opt | /usr | /usr/share | /usr/share/doc) ;; *) [ -e "$path" ] && echo "$path" ;; esac
+    done <"$work/deb.files")
+    if [ -z "$left" ] && ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'ok installed'; then
+      ok "the .deb is removed and leaves nothing"
+    else
+      fail "the .deb left:"; echo "$left"
+    fi
+  else
+    fail "the .deb is removed:"; cat "$work/dpkg.log"
+  fi
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
