@@ -35,6 +35,17 @@ AJUSTES (variables de entorno)
   ejecuta el propio archivo de ayuda, un HELPPATH vacio toma el directorio
   actual y un LANG vacio da archivos de ayuda sin extension.
 
+  Preparar HELP, instalado en C:\VELT: en DOS, en AUTOEXEC.BAT,
+    SET PATH=%PATH%;C:\VELT\BIN
+    SET NLSPATH=C:\VELT\NLS
+    SET LANG=ES
+    SET PAGER=MORE
+  Si su MORE solo lee su entrada estandar (MORE < archivo), como el de
+  MS-DOS, ponga PAGER=C:\VELT\BIN\PAGE.BAT, que lo ejecuta asi; DOSBox
+  no tiene MORE: ponga alli PAGER=TYPE. En Windows, ponga LANG=ES (o EN,
+  DE, FR) y NLSPATH=C:\VELT\NLS. En Linux, ponga COMSPEC=/bin/sh, un
+  PAGER como more, LANG=ES y NLSPATH=/opt/velt/NLS.
+
 CODIGOS DE SALIDA
   0   se mostro el resumen por /?
   1   se mostro el resumen porque se dio mas de un tema
