@@ -58,12 +58,34 @@ for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
   fi
 done
 [ $lf_alone = 0 ] && ok "the DOS ZIP's texts end their lines in CR LF" || fail "the DOS ZIP's texts end their lines in CR LF"
-expect "PAGE.BAT pages its argument through MORE's input" <(printf 'MORE < %%1\r\n') "$work/dos/c/VELT/BIN/PAGE.BAT"
+# A stand-in for a MORE that reads only its standard input, as MS-DOS's
+# does, which DOSBox lacks: MORE.COM copies its input to its output.
+#   100 B4 3F     mov ah,3Fh   ; read from
+#   102 31 DB     xor bx,bx    ;   standard input
+#   104 B9 80 00  mov cx,128   ;   at most 128 bytes
+#   107 BA 25 01  mov dx,125h  ;   into the buffer after the code
+#   10A CD 21     int 21h
+#   10C 72 12     jc 120h      ; an error or
+#   10E 85 C0     test ax,ax
+#   110 74 0E     jz 120h      ; the end of the input ends it
+#   112 89 C1     mov cx,ax    ; write what was read
+#   114 B4 40     mov ah,40h
+#   116 BB 01 00  mov bx,1     ;   to standard output
+#   119 BA 25 01  mov dx,125h
+#   11C CD 21     int 21h
+#   11E EB E0     jmp 100h
+#   120 B8 00 4C  mov ax,4C00h ; exit with status 0
+#   123 CD 21     int 21h
+mkdir "$work/dos/c/TOOLS"
+printf '\xb4\x3f\x31\xdb\xb9\x80\x00\xba\x25\x01\xcd\x21\x72\x12\x85\xc0\x74\x0e\x89\xc1' >"$work/dos/c/TOOLS/MORE.COM"
+printf '\xb4\x40\xbb\x01\x00\xba\x25\x01\xcd\x21\xeb\xe0\xb8\x00\x4c\xcd\x21' >>"$work/dos/c/TOOLS/MORE.COM"
 grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -q "SET PAGER=" "$work/dos/c/VELT/INSTALL.TXT" &&
   ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
 printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
   'set LANG=DE' 'set NLSPATH=C:\VELT\NLS' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
-  'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' 'exit' \
+  'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
+  'set LANG=EN' 'set PATH=Z:\;C:\TOOLS' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
+  'exit' \
   >"$work/dos/c/RUN.BAT"
 cat >"$work/dos/dosbox.conf" <<EOF
 [sdl]
@@ -84,6 +106,8 @@ expect "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN"
 expect "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
 expect "the DOS ZIP: its German catalog along NLSPATH" \
   <(printf 'HELP: TYPE: Kann das Anzeigeprogramm nicht starten.\r\n') "$work/dos/c/NOSHELL.TXT"
+expect "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
+  "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/PAGE.TXT"
 
 # The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
 zip=$packages/$name-$version-windows.zip
