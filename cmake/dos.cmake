@@ -27,6 +27,10 @@ if(HELP_TESTS)
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
   target_link_libraries(stderr_to_file PRIVATE platform_host)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The help set as a DOS installation holds it, in CR LF.
+  add_test(NAME help_files_dos
+    COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR}/HELP -DEOL=CRLF
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/help_files.cmake)
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 endif()
