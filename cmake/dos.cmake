@@ -1,5 +1,7 @@
 # The DOS build: HELP.EXE and the tree of a DOS installation, build/dos/BIN,
 # HELP and NLS, with the shipped files in CR LF; its tests under DOSBox.
+# The host services need the freestanding runtime beside them.
+target_sources(platform_host PRIVATE platform/dos_runtime.cpp)
 add_executable(help_program launcher/main.cpp)
 target_link_libraries(help_program PRIVATE help_core platform_host)
 set_target_properties(help_program PROPERTIES

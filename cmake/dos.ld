@@ -5,6 +5,7 @@
    the rest of memory stays free for the command interpreter. */
 OUTPUT_FORMAT(binary)
 ENTRY(_start)
+EXTERN(_start)  /* from the runtime in the host library, which nothing calls */
 SECTIONS {
   .header 0 : AT(0) {
     SHORT(0x5A4D)                            /* MZ */
