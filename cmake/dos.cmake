@@ -1,7 +1,8 @@
 # The DOS build: HELP.EXE and the tree of a DOS installation, build/dos/BIN,
 # HELP and NLS, with the shipped files in CR LF; its tests under DOSBox.
-# The host services need the freestanding runtime beside them.
+# The host services need the freestanding runtime beside them, and its heap.
 target_sources(platform_host PRIVATE platform/dos_runtime.cpp)
+target_link_libraries(platform_host PUBLIC heap)
 add_executable(help_program launcher/main.cpp)
 target_link_libraries(help_program PRIVATE help_core platform_host)
 set_target_properties(help_program PROPERTIES

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/dos_runtime.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 
 // Start-up: DOS enters at 100h with SP = FFFEh. The code addresses the stack
@@ -39,67 +40,19 @@ using u16 = std::uint16_t;
 // a catalog is the deepest the program goes (a file buffer of 4 KB).
 constexpr u16 kStackReserve = 8192;
 
+u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uintptr_t>(p)); }
+
 u16 stack_pointer() {
     u16 sp;
     asm volatile("movw %%sp, %0" : "=r"(sp));
     return sp;
 }
 
-// The heap: blocks from the end of the data toward the stack, each behind a
-// header; a freed block is merged with free ones after it when the heap is
-// next searched, and the last block gives its room back.
-struct BlockHeader {
-    std::size_t size;  // of the whole block, header included
-    bool free;
-};
-constexpr std::size_t kAlign = 4;
-constexpr std::size_t kHeaderSize = (sizeof(BlockHeader) + kAlign - 1) / kAlign * kAlign;
+// The heap: from the end of the data toward the stack.
+Heap heap;
 
-std::uintptr_t heap_start = 0;
-std::uintptr_t heap_top = 0;
-std::uintptr_t heap_limit = 0;
-
-BlockHeader* block_at(std::uintptr_t at) { return reinterpret_cast<BlockHeader*>(at); }
-
-void* allocate(std::size_t size) {
-    if (size > heap_limit - heap_start) return nullptr;
-    std::size_t need = kHeaderSize + (size + kAlign - 1) / kAlign * kAlign;
-    for (std::uintptr_t at = heap_start; at < heap_top; at += block_at(at)->size) {
-        BlockHeader* block = block_at(at);
-        if (!block->free) continue;
-        while (at + block->size < heap_top && block_at(at + block->size)->free) {
-            block->size += block_at(at + block->size)->size;
-        }
-        if (at + block->size == heap_top) {
-            heap_top = at;  // a free run at the end is room again
-            break;
-        }
-        if (block->size < need) continue;
-        if (block->size - need >= kHeaderSize + kAlign) {
-            BlockHeader* rest = block_at(at + need);
-            rest->size = block->size - need;
-            rest->free = true;
-            block->size = need;
-        }
-        block->free = false;
-        return reinterpret_cast<u8*>(block) + kHeaderSize;
-    }
-    if (need > heap_limit - heap_top) return nullptr;
-    BlockHeader* block = block_at(heap_top);
-    block->size = need;
-    block->free = false;
-    heap_top += need;
-    return reinterpret_cast<u8*>(block) + kHeaderSize;
-}
-
-void release(void* p) {
-    if (p == nullptr) return;
-    BlockHeader* block = reinterpret_cast<BlockHeader*>(static_cast<u8*>(p) - kHeaderSize);
-    block->free = true;
-    if (reinterpret_cast<std::uintptr_t>(block) + block->size == heap_top) {
-        heap_top = reinterpret_cast<std::uintptr_t>(block);
-    }
-}
+void* allocate(std::size_t size) { return heap_allocate(heap, size); }
+void release(void* p) { heap_release(heap, p); }
 
 }  // namespace
 
@@ -161,10 +114,7 @@ extern void (*__init_array_end[])();
 extern char __bss_end[];
 
 void dos_initialize() {
-    heap_start = reinterpret_cast<std::uintptr_t>(__bss_end);
-    heap_start = (heap_start + kAlign - 1) / kAlign * kAlign;
-    heap_top = heap_start;
-    heap_limit = stack_pointer() - kStackReserve;
+    heap = heap_over(__bss_end, static_cast<u16>(stack_pointer() - kStackReserve - offset_of(__bss_end)));
     for (auto** init = __init_array_start; init != __init_array_end; ++init) (**init)();
     dos_host_start();
 }
