@@ -1,7 +1,14 @@
 # The DOS build: HELP.EXE and the tree of a DOS installation, build/dos/BIN,
 # HELP and NLS, with the shipped files in CR LF; its tests under DOSBox.
 # The host services need the freestanding runtime beside them, and its heap.
-target_sources(platform_host PRIVATE platform/dos_runtime.cpp)
+# The start-up is GNU as's, which keeps its first part to the 8086's
+# instructions (clang's assembler ignores .arch).
+find_program(HELP_GNU_AS NAMES as REQUIRED)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/dos_start.o
+  COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/dos_start.o ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s)
+target_sources(platform_host PRIVATE platform/dos_runtime.cpp ${CMAKE_BINARY_DIR}/dos_start.o)
 target_link_libraries(platform_host PUBLIC heap)
 add_executable(help_program launcher/main.cpp)
 target_link_libraries(help_program PRIVATE help_core platform_host)
@@ -30,6 +37,11 @@ if(HELP_TESTS)
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
   target_link_libraries(stderr_to_file PRIVATE platform_host)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
+  # where its unicorn package is (not one that PATH may put first).
+  find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  add_test(NAME dos_processor_tests
+    COMMAND ${HELP_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 endif()

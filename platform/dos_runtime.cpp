@@ -1,7 +1,8 @@
-// The freestanding runtime of the DOS program: its start-up, the few C
-// functions the compiler calls, the handlers of faults that only a broken
-// invariant can reach, and operator new and delete over the heap. The
-// services of platform.h are platform_dos.cpp's.
+// The freestanding runtime of the DOS program: what its start-up calls, the
+// few C functions the compiler calls, the handlers of faults that only a
+// broken invariant can reach, and operator new and delete over the heap. The
+// start-up itself is dos_start.s; the services of platform.h are
+// platform_dos.cpp's.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -10,25 +11,8 @@
 #include "platform/heap.h"
 #include "platform/platform.h"
 
-// Start-up: DOS enters at 100h with SP = FFFEh. The code addresses the stack
-// through ESP, so its upper half is cleared before the first call. DOS does
-// not clear memory: the zero-initialized data is cleared here.
-asm(R"(
-    .section .startup, "ax"
-    .globl _start
-_start:
-    movzwl %sp, %esp
-    cld
-    movw $__bss_start, %di
-    movw $__bss_end, %cx
-    subw %di, %cx
-    xorb %al, %al
-    rep stosb
-    calll dos_initialize
-    calll dos_main
-)");
-
-// A freestanding program's main is an ordinary function, called from here.
+// A freestanding program's main is an ordinary function, called from here;
+// the start-up (dos_start.s) calls dos_initialize, then dos_main.
 int main(int argc, char** argv);
 
 namespace {
