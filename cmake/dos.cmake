@@ -44,4 +44,7 @@ if(HELP_TESTS)
     COMMAND ${HELP_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
+  # What HELP.EXE keeps of DOS's memory while the pager runs.
+  add_test(NAME dosbox_memory_tests
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})
 endif()

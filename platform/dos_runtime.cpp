@@ -20,20 +20,23 @@ namespace {
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 
-// Where the heap may end: the stack keeps this much below its start. Loading
-// a catalog is the deepest the program goes (a file buffer of 4 KB).
-constexpr u16 kStackReserve = 8192;
+constexpr u16 kSegmentParagraphs = 0x1000;  // 64 KB, all the program takes
+constexpr std::uintptr_t kSegmentEnd = 0x10000;
 
-u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uintptr_t>(p)); }
-
-u16 stack_pointer() {
-    u16 sp;
-    asm volatile("movw %%sp, %0" : "=r"(sp));
-    return sp;
-}
-
-// The heap: from the end of the data toward the stack.
+// The heap: from the stack's top to the segment's end.
 Heap heap;
+
+// Makes the program's block (its segment prefix is at DS) `paragraphs` long.
+// When DOS has too little free memory above it, false, with the most it has
+// in `paragraphs`.
+bool resize_block(u16& paragraphs) {
+    bool carry;
+    asm volatile("pushw %%es\n\tmovw %%ds, %%dx\n\tmovw %%dx, %%es\n\tint $0x21\n\tpopw %%es"
+                 : "=@ccc"(carry), "+b"(paragraphs)
+                 : "a"(u16{0x4A00})
+                 : "edx", "memory");
+    return !carry;
+}
 
 void* allocate(std::size_t size) { return heap_allocate(heap, size); }
 void release(void* p) { heap_release(heap, p); }
@@ -95,13 +98,25 @@ void* __dso_handle = nullptr;
 // The image's dynamic initializers, then the host's start.
 extern void (*__init_array_start[])();
 extern void (*__init_array_end[])();
-extern char __bss_end[];
+extern char __heap_start[];
 
 void dos_initialize() {
-    heap = heap_over(__bss_end, static_cast<u16>(stack_pointer() - kStackReserve - offset_of(__bss_end)));
+    heap = heap_over(__heap_start, kSegmentEnd - reinterpret_cast<std::uintptr_t>(__heap_start));
     for (auto** init = __init_array_start; init != __init_array_end; ++init) (**init)();
     dos_host_start();
 }
+}
+
+void dos_lend_memory() {
+    u16 paragraphs = static_cast<u16>((heap.top + 15) / 16);
+    if (resize_block(paragraphs)) heap_set_limit(heap, std::uintptr_t{paragraphs} * 16);
+}
+
+void dos_reclaim_memory() {
+    // DOS answers a block too large with the most it has free: a program the
+    // pager left in memory may hold the rest of the segment.
+    u16 paragraphs = kSegmentParagraphs;
+    if (resize_block(paragraphs) || resize_block(paragraphs)) heap_set_limit(heap, std::uintptr_t{paragraphs} * 16);
 }
 
 extern "C" [[noreturn]] void dos_main() { platform_exit(main(0, nullptr)); }

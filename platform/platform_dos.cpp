@@ -17,7 +17,6 @@ namespace {
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 
-constexpr u16 kSegmentParagraphs = 0x1000;  // 64 KB, all the program keeps
 constexpr std::size_t kEnvironmentLimit = 8192;
 constexpr u16 kOutputBlock = 512;
 
@@ -135,18 +134,6 @@ char switch_character() {
     r.ax = 0x3700;
     if (dos(r) || (r.ax & 0xFF) == 0xFF) return '/';
     return static_cast<char>(r.dx & 0xFF);
-}
-
-// Gives back the memory beyond this segment, so that DOS can load the
-// interpreter there. A program that was given just its segment has none.
-void keep_only_the_segment() {
-    Registers r;
-    r.ax = 0x4A00;
-    r.bx = kSegmentParagraphs;
-    asm volatile("pushw %%es\n\tmovw %%ds, %%dx\n\tmovw %%dx, %%es\n\tint $0x21\n\tpopw %%es"
-                 : "+a"(r.ax), "+b"(r.bx), "=d"(r.dx)
-                 :
-                 : "cc", "memory");
 }
 
 // The parameter block of exec: the environment (0: a copy of this one), the
@@ -333,13 +320,15 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     command_tail[0] = static_cast<char>(n - 1);
     command_tail[n] = '\r';
 
-    keep_only_the_segment();
+    dos_lend_memory();
     flush_output();
     u16 segment = data_segment();
     ExecBlock block{0, offset_of(command_tail), segment, offset_of(blank_fcb), segment,
                     offset_of(blank_fcb), segment};
     // The value lies in the environment, ended by its NUL.
-    return exec(comspec->data(), block) ? 0 : -1;
+    bool ran = exec(comspec->data(), block);
+    dos_reclaim_memory();
+    return ran ? 0 : -1;
 }
 
 void platform_exit(int status) {
