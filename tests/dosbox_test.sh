@@ -6,13 +6,17 @@
 # printed and its status to files, which are then compared byte for byte.
 # E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
 # in a file and with settings too long for a command line.
+# DOSBox runs with a home of its own beside the drive, where it may keep its
+# settings, under a time limit it cannot ignore and a cap on the size of
+# every file it writes, so that a case that runs away ends the run.
 # Usage: dosbox_test.sh BUILD_TREE
 set -u
 tree=$1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
-drive=$(mktemp -d)
-[ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$drive"' EXIT
-mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
+work=$(mktemp -d)
+drive=$work/C
+[ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree/E2FILE.EXE" "$drive/E2FILE.EXE"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
@@ -96,7 +100,7 @@ case_ "a redirection in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
-cat >"$drive/dosbox.conf" <<EOF
+cat >"$work/dosbox.conf" <<EOF
 [sdl]
 output=surface
 [dosbox]
@@ -108,8 +112,12 @@ mount c "$drive"
 c:
 RUN.BAT
 EOF
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 300 dosbox -conf "$drive/dosbox.conf" -noconsole \
-  >"$drive/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$drive/dosbox.log"; exit 1; }
+# 16 MB a file (ulimit counts KB): the largest the cases write is 50 KB.
+(
+  ulimit -f 16384
+  HOME=$work/home XDG_CONFIG_HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    exec timeout -k 10 300 dosbox -conf "$work/dosbox.conf" -noconsole
+) >"$work/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
 passed=0 failed=0
 for n in "${!names[@]}"; do
