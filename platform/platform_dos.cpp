@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/command_line.h"
+#include "platform/environment_block.h"
 #include "platform/platform.h"
 
 // Start-up: DOS enters at 100h with SP = FFFEh. The code addresses the stack
@@ -192,27 +193,20 @@ void copy_environment() {
     Registers version;
     version.ax = 0x3000;
     dos(version);
-    bool has_path = (version.ax & 0xFF) >= 3;
-    // The entries end with an empty one; DOS keeps the block under 32 KB.
-    std::size_t end = 0;
-    while (end < 0x8000 && (far_byte(segment, static_cast<u16>(end)) != 0 ||
-                            (end != 0 && far_byte(segment, static_cast<u16>(end - 1)) != 0))) {
-        ++end;
+    EnvironmentScan scan;
+    scan.with_path = (version.ax & 0xFF) >= 3;
+    // DOS keeps the block under 32 KB: one that runs on counts as none.
+    std::size_t at = 0;
+    while (at < 0x8000 && environment_scan(scan, far_byte(segment, static_cast<u16>(at)))) ++at;
+    if (at == 0x8000) return;
+    environment = static_cast<char*>(allocate(scan.size + 1));
+    if (environment == nullptr) return;  // too large for this segment: none at all
+    for (std::size_t i = 0; i < scan.size; ++i) {
+        environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
     }
-    environment_entries = end + 1;
-    std::size_t size = environment_entries;
-    if (has_path) {
-        size += 2;
-        while (size < 0x8000 && far_byte(segment, static_cast<u16>(size)) != 0) ++size;
-    }
-    environment = static_cast<char*>(allocate(size + 1));
-    if (environment == nullptr) {
-        environment_entries = 0;  // too large for this segment: none at all
-        return;
-    }
-    for (std::size_t i = 0; i < size; ++i) environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
-    environment[size] = '\0';
-    if (has_path) program_path = environment + environment_entries + 2;
+    environment[scan.size] = '\0';
+    environment_entries = scan.entries;
+    if (scan.with_path) program_path = environment + scan.path;
 }
 
 char switch_character() {

@@ -95,6 +95,10 @@ case_ "a catalog line longer than the heap" 0 "" $'HELP: Before a long line\r\n'
   'set LANG=LNG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
 case_ "a setting too long for the heap" 2 "$fail_echo" "" "$e2 @E@ HELPPATH*24000 $help copy"
 case_ "an environment of 8 KB" 2 "$fail_echo" "" "$e2 @E@ X*8200 $help copy"
+# E2FILE refuses what does not fit in its block; every later case shows that
+# DOS's memory is whole after it.
+case_ "a setting too long for E2FILE's block" 202 "" "" "$e2 @E@ X*32700 $help copy"
+case_ "an environment without entries" 2 $'HELP: MORE: Cannot execute pager program.\r\n' "" "$e2 @E@ ! $help copy"
 case_ "a pipe in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a|b\""
 case_ "a redirection in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a>b\""
 batch+=$'exit\r\n'
