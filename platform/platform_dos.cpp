@@ -276,9 +276,41 @@ bool exec(const char* program, const ExecBlock& block) {
     return !carry;
 }
 
-// COMMAND.COM reads these in a command tail whatever stands around them (it
-// has no quoting): a path holding one cannot reach the pager as it is.
-bool passable(std::string_view path) { return path.find_first_of("|<>%\r\n") == std::string_view::npos; }
+// COMMAND.COM has no quoting: it reads a pipe, a redirection or a variable
+// in a command tail whatever stands around it, and a blank or a tab ends a
+// word, so that a path holding one reaches the pager as two words (a switch,
+// even). A double quote would open quoting in the pager's own reading. No
+// DOS file name holds any of these.
+bool passable(std::string_view path) { return path.find_first_of("|<>%\" \t\r\n") == std::string_view::npos; }
+
+bool same_letters(std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// DOS loads every file that is not an EXE image as a COM one and jumps into
+// it, and reads a device as if it were a file: a COMSPEC naming a batch file,
+// a data file or a device (NUL, CON, NUL.COM too) would hang the machine.
+// Only a .COM or .EXE file that opens as a file is started. `path` is ended
+// by a NUL, as a value in the environment is.
+bool names_a_program(std::string_view path) {
+    std::string_view extension = path.substr(path.size() < 4 ? 0 : path.size() - 4);
+    if (!same_letters(extension, ".COM") && !same_letters(extension, ".EXE")) return false;
+    Registers open;
+    open.ax = 0x3D00;  // for reading
+    open.dx = offset_of(path.data());
+    if (dos(open)) return false;
+    bool device = is_device(open.ax);
+    Registers close;
+    close.ax = 0x3E00;
+    close.bx = open.ax;
+    dos(close);
+    return !device;
+}
 
 }  // namespace
 
@@ -505,6 +537,7 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     // The child's environment is a copy of this one with the interpreter's
     // path after it, in one block that DOS keeps under 8 KB.
     if (environment_entries + 3 + comspec->size() >= kEnvironmentLimit) return -1;
+    if (!names_a_program(*comspec)) return -1;
 
     // The tail: its length, the switch, "c ", the command text, a CR.
     char command_tail[128];

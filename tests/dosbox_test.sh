@@ -22,6 +22,18 @@ cp "$tree/E2FILE.EXE" "$drive/E2FILE.EXE"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
 printf 'COPY copies files.\r\n' >"$drive/VELT/HELP/copy.EN"
+# MARK.EXE: an EXE image that needs 64 KB and creates C:\RAN.TXT. The
+# header (two paragraphs): a 67-byte file, 0FEEh paragraphs beyond the image,
+# SS:SP 0:FE00, CS:IP 0:0. The code: push cs; pop ds; create C:\RAN.TXT;
+# close it; exit with status 0.
+{
+  printf 'MZ\x43\x00\x01\x00\x00\x00\x02\x00\xee\x0f\xee\x0f\x00\x00\x00\xfe'
+  printf '\x00\x00\x00\x00\x00\x00\x1c\x00\x00\x00\x00\x00\x00\x00'
+  printf '\x0e\x1f\xb4\x3c\x31\xc9\xba\x18\x00\xcd\x21\x72\x06\x89\xc3\xb4\x3e\xcd\x21'
+  printf '\xb8\x00\x4c\xcd\x21C:\\RAN.TXT\x00'
+} >"$drive/MARK.EXE"
+for name in MARK.COM MARK.BAT MARK.TXT MARK; do cp "$drive/MARK.EXE" "$drive/$name"; done
+mkdir "$drive/DIR.COM"
 printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
 # A catalog larger than the heap, and one with a line longer than it.
 {
@@ -49,7 +61,9 @@ e2="C:\\E2FILE.EXE"
 # (A redirection is opened before IF is decided: the status lines append.)
 # case NAME STATUS STDOUT STDERR LINE...: the lines run in order, the last
 # with its standard output in a file; STDERR is compared when the case uses
-# E2FILE with the file E<n>.TXT; "*" compares nothing.
+# E2FILE with the file E<n>.TXT; "*" compares nothing. STATUS ends in "ran"
+# when the case starts C:\MARK.EXE, which leaves C:\RAN.TXT behind; in every
+# other case that file must not be there.
 names=() statuses=() outs=() errs=()
 batch=$'@echo off\r\n'
 case_() {
@@ -62,6 +76,7 @@ case_() {
   for s in 0 1 2 3 4 200 201 202 203 255; do
     batch+="IF ERRORLEVEL $s IF NOT ERRORLEVEL $((s + 1)) ECHO s$s>> S$n.TXT"$'\r\n'
   done
+  batch+=$'IF EXIST C:\\RAN.TXT ECHO ran>> 'S$n.TXT$'\r\nIF EXIST C:\\RAN.TXT DEL C:\\RAN.TXT\r\n'
   batch+=$'set PAGER=ECHO\r\nset HELPPATH=\r\nset LANG=\r\nset NLSPATH=\r\nset COMSPEC=Z:\\COMMAND.COM\r\n'
 }
 
@@ -79,7 +94,7 @@ case_ "two empty pairs are none" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' 
 case_ "a topic and an empty pair" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy \"\""
 case_ "a quote ends the word before it" 1 "" "$usage" "$e2 @E@ - $help a\"b c\""
 case_ "a closing quote ends the word" 1 "" "$usage" "$e2 @E@ - $help \"a\"b"
-case_ "a quoted topic with a blank" 2 $'C:\\VELT\\BIN\\..\\HELP\\a b.EN\r\n' '*' "$help \"a b\""
+case_ "a quoted topic with a blank" 2 "$fail_echo" '*' "$help \"a b\""
 case_ "a command text of 123 characters" 2 "$at_limit"$'\\INDEX.EN\r\n' '*' "set HELPPATH=$at_limit" "$help"
 case_ "a command text of 124 characters" 2 "$fail_echo" '*' "set HELPPATH=${at_limit}H" "$help"
 case_ "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
@@ -99,8 +114,63 @@ case_ "an environment of 8 KB" 2 "$fail_echo" "" "$e2 @E@ X*8200 $help copy"
 # DOS's memory is whole after it.
 case_ "a setting too long for E2FILE's block" 202 "" "" "$e2 @E@ X*32700 $help copy"
 case_ "an environment without entries" 2 $'HELP: MORE: Cannot execute pager program.\r\n' "" "$e2 @E@ ! $help copy"
-case_ "a pipe in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a|b\""
-case_ "a redirection in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a>b\""
+
+# What COMMAND.COM cannot be handed as one literal word: the failure line,
+# and the pager, which would leave C:\RAN.TXT, never starts. The first row
+# shows that it does start when nothing is refused. HELP is started through
+# E2FILE with SETTING (DOSBox's SET drops trailing blanks), or for "direct"
+# by itself, as E2FILE would hand on a quoted word without its quotes.
+fail_mark=$'HELP: C:\\MARK.EXE: Cannot execute pager program.\r\n'
+path_case() {
+  local name=$1 status=$2 setting=$3
+  shift 3
+  local out=$fail_mark
+  [ "$status" = 2 ] || out=""
+  if [ "$setting" = direct ]; then
+    case_ "$name" "$status" "$out" '*' 'set PAGER=C:\MARK.EXE' "$help $*"
+  else
+    case_ "$name" "$status" "$out" "" 'set PAGER=C:\MARK.EXE' "$e2 @E@ $setting $help $*"
+  fi
+}
+path_case "a plain path runs the pager" 2ran - copy
+path_case "a pipe in a topic is refused" 2 - '"a|b"'
+path_case "a redirection in a topic is refused" 2 - '"a>b"'
+path_case "an input redirection in a topic is refused" 2 - '"a<b"'
+path_case "a percent sign in a topic is refused" 2 - '"a%%b"'
+path_case "a blank in a topic is refused" 2 direct '"a b"'
+path_case "a tab in a topic is refused" 2 direct $'"a\tb"'
+path_case "a blank in a path of its own is refused" 2 direct '"D:\MY DOCS\X.TXT"'
+path_case "a trailing blank in HELPPATH is refused" 2 '"HELPPATH=C:\H "' copy
+path_case "a switch after a blank in HELPPATH is refused" 2 '"HELPPATH=C:\H /?"' copy
+path_case "a tab in HELPPATH is refused" 2 $'"HELPPATH=C:\\H\tX"' copy
+path_case "a blank in LANG is refused" 2 '"LANG=E N"' copy
+path_case "a double quote in a topic is refused" 2 direct 'a\"b\"c'
+
+# COMSPEC must name a .COM or .EXE file (in any case) that is no device.
+# C:\MARK.EXE, copied under other names, is an EXE image that DOS would
+# start whatever its name: the names that are refused would run it too.
+comspec_case() {
+  local status=$1 comspec=$2 out=$fail_echo
+  [ "$status" = 2 ] || out=""
+  case_ "COMSPEC=$comspec" "$status" "$out" '*' "set COMSPEC=$comspec" "$help copy"
+}
+comspec_case 2ran 'C:\MARK.EXE'
+comspec_case 2ran 'c:\mark.exe'
+comspec_case 2ran 'C:\MARK.COM'
+comspec_case 2ran 'c:\Mark.Com'
+comspec_case 2 'C:\MARK.BAT'
+comspec_case 2 'C:\MARK.TXT'
+comspec_case 2 'C:\MARK'
+comspec_case 2 'C:\MARK.EXE.'
+comspec_case 2 'C:\MARK.EX'
+comspec_case 2 'C:\NONE.EXE'
+comspec_case 2 'C:\DIR.COM'
+comspec_case 2 'NUL'
+comspec_case 2 'CON'
+comspec_case 2 'NUL.COM'
+comspec_case 2 'C:\CON.EXE'
+comspec_case 2 'C:\VELT\NUL.EXE'
+comspec_case 2 'aux.com'
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
