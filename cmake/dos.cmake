@@ -22,10 +22,12 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/HELP ${CMAKE_BINARY_DIR}/NLS DESTINATION .
 
 if(HELP_TESTS)
   enable_testing()
+  add_library(dos_run STATIC tests/dos_run.cpp)
+  target_include_directories(dos_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Starts a command with its standard error in a file, which DOSBox's
   # COMMAND.COM cannot redirect.
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
-  target_link_libraries(stderr_to_file PRIVATE platform_host)
+  target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})

@@ -9,22 +9,11 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "tests/dos_run.h"
 
 namespace {
 
 using u16 = std::uint16_t;
-
-struct Dos {
-    u16 ax = 0, bx = 0, cx = 0, dx = 0;
-};
-
-bool dos(Dos& r) {
-    bool carry;
-    asm volatile("int $0x21" : "=@ccc"(carry), "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx) : : "memory");
-    return !carry;
-}
-
-u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uintptr_t>(p)); }
 
 void far_put(u16 segment, u16 offset, char c) {
     asm volatile("pushw %%es\n\tmovw %w0, %%es\n\tmovb %b2, %%es:(%%bx)\n\tpopw %%es"
@@ -93,30 +82,6 @@ u16 environment_with(std::string_view setting) {
     return segment;
 }
 
-struct [[gnu::packed]] ExecBlock {
-    u16 environment, tail_offset, tail_segment, fcb1_offset, fcb1_segment, fcb2_offset, fcb2_segment;
-};
-
-extern "C" u16 e2_saved_sp;
-u16 e2_saved_sp;
-
-bool exec(const char* program, const ExecBlock& block) {
-    bool carry;
-    u16 ax = 0x4B00, bx = offset_of(&block), dx = offset_of(program);
-    asm volatile(
-        "pushl %%ebp\n\tpushw %%ds\n\tpushw %%es\n\tpushw %%ds\n\tpopw %%es\n\t"
-        "movw %%sp, %%cs:e2_saved_sp\n\tint $0x21\n\t"
-        "cli\n\tmovw %%cs, %%sp\n\tmovw %%sp, %%ss\n\tmovw %%cs:e2_saved_sp, %%sp\n\tsti\n\t"
-        "popw %%es\n\tpopw %%ds\n\tpopl %%ebp"
-        : "=@ccc"(carry), "+a"(ax), "+b"(bx), "+d"(dx)
-        :
-        : "ecx", "esi", "edi", "memory");
-    return !carry;
-}
-
-char tail[128];
-char blank_fcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 0};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,20 +90,6 @@ int main(int argc, char** argv) {
     if (std::string_view(args[1]) != "-" && !error_stream_to(args[1])) return 201;
     u16 environment = environment_with(args[2]);
     if (environment == 0) return 202;
-    std::size_t n = 1;
-    for (std::size_t i = 4; i < args.size(); ++i) {
-        tail[n++] = ' ';
-        for (const char* c = args[i]; *c != '\0' && n < 126; ++c) tail[n++] = *c;
-    }
-    tail[0] = static_cast<char>(n - 1);
-    tail[n] = '\r';
-    Dos shrink{0x4A00, 0x1000, 0, 0};
-    dos(shrink);
-    u16 ds;
-    asm volatile("movw %%ds, %0" : "=r"(ds));
-    ExecBlock block{environment, offset_of(tail), ds, offset_of(blank_fcb), ds, offset_of(blank_fcb), ds};
-    if (!exec(args[3], block)) return 203;
-    Dos status{0x4D00, 0, 0, 0};
-    dos(status);
-    return status.ax & 0xFF;
+    int status = dos_run(args[3], args.subspan(4), environment);
+    return status < 0 ? 203 : status;
 }
