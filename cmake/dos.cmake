@@ -29,6 +29,10 @@ if(HELP_TESTS)
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
   target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Starts a command where little memory is left.
+  add_executable(low_memory tests/low_memory.cpp)
+  target_link_libraries(low_memory PRIVATE platform_host dos_run)
+  set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 endif()

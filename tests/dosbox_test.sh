@@ -5,7 +5,8 @@
 # cases run in one DOSBox session, from one batch file; each writes what it
 # printed and its status to files, which are then compared byte for byte.
 # E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
-# in a file and with settings too long for a command line.
+# in a file and with settings too long for a command line; LOWMEM.EXE starts
+# it where little memory is left.
 # DOSBox runs with a home of its own beside the drive, where it may keep its
 # settings, under a time limit it cannot ignore and a cap on the size of
 # every file it writes, so that a case that runs away ends the run.
@@ -18,7 +19,7 @@ drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
-cp "$tree/E2FILE.EXE" "$drive/E2FILE.EXE"
+cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
 printf 'COPY copies files.\r\n' >"$drive/VELT/HELP/copy.EN"
@@ -171,6 +172,13 @@ comspec_case 2 'NUL.COM'
 comspec_case 2 'C:\CON.EXE'
 comspec_case 2 'C:\VELT\NUL.EXE'
 comspec_case 2 'aux.com'
+
+# Memory too short for the interpreter: DOS cannot load it (error 8), which
+# is the failure line. LOWMEM leaves 1100h paragraphs free, enough for HELP
+# and less than HELP and the 64 KB of C:\MARK.EXE take; with 2200h free the
+# same interpreter runs.
+case_ "memory too short for the interpreter" 2 "$fail_echo" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1100 $help copy"
+case_ "memory enough for the interpreter" 2ran "" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 2200 $help copy"
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
