@@ -179,6 +179,23 @@ comspec_case 2 'aux.com'
 # same interpreter runs.
 case_ "memory too short for the interpreter" 2 "$fail_echo" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1100 $help copy"
 case_ "memory enough for the interpreter" 2ran "" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 2200 $help copy"
+
+# Every service HELP asks for exists since DOS 2.0. Before 3.0 DOS puts no
+# path after the environment: argument 0 is empty, and the help directory is
+# C:\VELT\HELP. The last row sets back the version DOSBox reports.
+ver_case() {
+  local version=$1 name=$2 status=$3 out=$4 err=$5
+  shift 5
+  case_ "DOS $version: $name" "$status" "$out" "$err" "VER SET ${version/./ }" "$@"
+}
+ver_case 2.0 "the index" 2 $'C:\\VELT\\HELP\\INDEX.EN\r\n' '*' "$help"
+ver_case 2.0 "a topic through TYPE" 2 $'COPY copies files.\r\n' '*' 'set PAGER=TYPE' 'set HELPPATH=C:\VELT\HELP' "$help copy"
+ver_case 2.0 "the usage screen" 0 "" "$usage" "$e2 @E@ - $help /?"
+ver_case 2.0 "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
+ver_case 2.0 "a blank is refused" 2 "$fail_mark" '*' 'set PAGER=C:\MARK.EXE' "$help \"a b\""
+ver_case 3.30 "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
+ver_case 3.30 "the pager runs" 2ran "" '*' 'set PAGER=C:\MARK.EXE' "$help copy"
+ver_case 5.0 "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
