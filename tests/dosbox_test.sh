@@ -211,7 +211,7 @@ mount c "$drive"
 c:
 RUN.BAT
 EOF
-# 16 MB a file (ulimit counts KB): the largest the cases write is 50 KB.
+# 16 MB a file (ulimit counts KB), far above the few bytes a case writes.
 (
   ulimit -f 16384
   HOME=$work/home XDG_CONFIG_HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
