@@ -9,12 +9,12 @@
 #include <cstddef>
 
 struct EnvironmentScan {
-    bool with_path = false;   // set before the scan: the block carries the path
-    std::size_t read = 0;     // bytes taken so far
-    std::size_t entries = 0;  // the entries and their end, in bytes; 0 until known
-    std::size_t path = 0;     // where the path starts (with_path only)
-    std::size_t size = 0;     // the whole block but the path's NUL, once the scan is done
-    unsigned char previous = 0;
+    bool with_path = false;      // set before the scan: the block carries the path
+    std::size_t read = 0;        // bytes taken so far
+    std::size_t entries = 0;     // the entries and their end, in bytes; 0 until known
+    std::size_t path = 0;        // where the path starts (with_path only)
+    std::size_t size = 0;        // the whole block but the path's NUL, once the scan is done
+    unsigned char previous = 0;  // the byte taken last (the scan's own)
 };
 
 // Takes the block's next byte. Returns true while the block goes on, false
