@@ -54,13 +54,14 @@ CUANDO EL PAGINADOR NO SE PUEDE EJECUTAR
   que no se pudo iniciar el interprete de comandos, no que falte el
   paginador (eso lo informa el propio interprete). Las causas:
     - COMSPEC no esta definido, o no nombra por su ruta el archivo de
-      programa del interprete;
+      programa del interprete (en DOS un archivo .COM o .EXE que no sea
+      un dispositivo);
     - el texto de la orden (el paginador, un espacio y la ruta del archivo
       de ayuda) pasa de 123 caracteres: el directorio de ayuda esta
       demasiado hondo; acorte HELPPATH o la ruta de la instalacion;
     - falto memoria, o una ruta contiene un caracter que el interprete no
       puede tomar literalmente (una comilla doble, un %, un salto de
-      linea; en DOS tambien |, < y >).
+      linea; en DOS tambien |, <, >, un espacio y un tabulador).
 
 MENSAJES EN SU IDIOMA
   Los mensajes de HELP vienen de un archivo de catalogo. Con LANG y NLSPATH

@@ -32,11 +32,17 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/HELP ${CMAKE_BINARY_DIR}/NLS DESTINATION .
 
 if(HELP_TESTS)
   enable_testing()
+  add_library(dos_run STATIC tests/dos_run.cpp)
+  target_include_directories(dos_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Starts a command with its standard error in a file, which DOSBox's
   # COMMAND.COM cannot redirect.
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
-  target_link_libraries(stderr_to_file PRIVATE platform_host)
+  target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Starts a command where little memory is left.
+  add_executable(low_memory tests/low_memory.cpp)
+  target_link_libraries(low_memory PRIVATE platform_host dos_run)
+  set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # The help set as a DOS installation holds it, in CR LF.
   add_test(NAME help_files_dos
     COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR}/HELP -DEOL=CRLF

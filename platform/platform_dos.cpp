@@ -6,10 +6,12 @@
 // the rest is file-local.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "platform/command_line.h"
 #include "platform/dos_runtime.h"
+#include "platform/environment_block.h"
 #include "platform/platform.h"
 
 namespace {
@@ -65,7 +67,7 @@ u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uin
 // The environment block as it was at start-up, copied into this segment: its
 // entries, the empty entry that ends them, and (DOS 3.0 and later) a word and
 // the path of the program file.
-char* environment = nullptr;
+std::unique_ptr<char[]> environment;
 std::size_t environment_entries = 0;  // bytes of the entries and their end
 const char* program_path = "";
 
@@ -106,27 +108,20 @@ void copy_environment() {
     Registers version;
     version.ax = 0x3000;
     dos(version);
-    bool has_path = (version.ax & 0xFF) >= 3;
-    // The entries end with an empty one; DOS keeps the block under 32 KB.
-    std::size_t end = 0;
-    while (end < 0x8000 && (far_byte(segment, static_cast<u16>(end)) != 0 ||
-                            (end != 0 && far_byte(segment, static_cast<u16>(end - 1)) != 0))) {
-        ++end;
+    EnvironmentScan scan;
+    scan.with_path = (version.ax & 0xFF) >= 3;
+    // DOS keeps the block under 32 KB: one that runs on counts as none.
+    std::size_t at = 0;
+    while (at < 0x8000 && environment_scan(scan, far_byte(segment, static_cast<u16>(at)))) ++at;
+    if (at == 0x8000) return;
+    environment.reset(new (std::nothrow) char[scan.size + 1]);
+    if (environment == nullptr) return;  // too large for this segment: none at all
+    for (std::size_t i = 0; i < scan.size; ++i) {
+        environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
     }
-    environment_entries = end + 1;
-    std::size_t size = environment_entries;
-    if (has_path) {
-        size += 2;
-        while (size < 0x8000 && far_byte(segment, static_cast<u16>(size)) != 0) ++size;
-    }
-    environment = new (std::nothrow) char[size + 1];
-    if (environment == nullptr) {
-        environment_entries = 0;  // too large for this segment: none at all
-        return;
-    }
-    for (std::size_t i = 0; i < size; ++i) environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
-    environment[size] = '\0';
-    if (has_path) program_path = environment + environment_entries + 2;
+    environment[scan.size] = '\0';
+    environment_entries = scan.entries;
+    if (scan.with_path) program_path = environment.get() + scan.path;
 }
 
 char switch_character() {
@@ -184,9 +179,41 @@ bool exec(const char* program, const ExecBlock& block) {
     return !carry;
 }
 
-// COMMAND.COM reads these in a command tail whatever stands around them (it
-// has no quoting): a path holding one cannot reach the pager as it is.
-bool passable(std::string_view path) { return path.find_first_of("|<>%\r\n") == std::string_view::npos; }
+// COMMAND.COM has no quoting: it reads a pipe, a redirection or a variable
+// in a command tail whatever stands around it, and a blank or a tab ends a
+// word, so that a path holding one reaches the pager as two words (a switch,
+// even). A double quote would open quoting in the pager's own reading. No
+// DOS file name holds any of these.
+bool passable(std::string_view path) { return path.find_first_of("|<>%\" \t\r\n") == std::string_view::npos; }
+
+bool same_letters(std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// DOS loads every file that is not an EXE image as a COM one and jumps into
+// it, and reads a device as if it were a file: a COMSPEC naming a batch file,
+// a data file or a device (NUL, CON, NUL.COM too) would hang the machine.
+// Only a .COM or .EXE file that opens as a file is started. `path` is ended
+// by a NUL, as a value in the environment is.
+bool names_a_program(std::string_view path) {
+    std::string_view extension = path.substr(path.size() < 4 ? 0 : path.size() - 4);
+    if (!same_letters(extension, ".COM") && !same_letters(extension, ".EXE")) return false;
+    Registers open;
+    open.ax = 0x3D00;  // for reading
+    open.dx = offset_of(path.data());
+    if (dos(open)) return false;
+    bool device = is_device(open.ax);
+    Registers close;
+    close.ax = 0x3E00;
+    close.bx = open.ax;
+    dos(close);
+    return !device;
+}
 
 }  // namespace
 
@@ -215,7 +242,7 @@ std::span<const char* const> platform_arguments(int, char**) {
 
 std::optional<std::string_view> platform_getenv(std::string_view name) {
     if (environment == nullptr) return std::nullopt;
-    for (const char* entry = environment; *entry != '\0';) {
+    for (const char* entry = environment.get(); *entry != '\0';) {
         std::string_view e = entry;
         if (e.size() > name.size() && e[name.size()] == '=' && e.substr(0, name.size()) == name) {
             return e.substr(name.size() + 1);
@@ -307,6 +334,7 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     // The child's environment is a copy of this one with the interpreter's
     // path after it, in one block that DOS keeps under 8 KB.
     if (environment_entries + 3 + comspec->size() >= kEnvironmentLimit) return -1;
+    if (!names_a_program(*comspec)) return -1;
 
     // The tail: its length, the switch, "c ", the command text, a CR.
     char command_tail[128];
