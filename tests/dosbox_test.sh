@@ -22,7 +22,9 @@ cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
-printf 'COPY copies files.\r\n' >"$drive/VELT/HELP/copy.EN"
+# The shipped help of COPY, as TYPE shows it (CR LF, as the tree holds it).
+copy_en=$(cat "$tree/HELP/COPY.EN"; printf x) copy_en=${copy_en%x}
+copy_de=$(cat "$tree/HELP/COPY.DE"; printf x) copy_de=${copy_de%x}
 # MARK.EXE: an EXE image that needs 64 KB and creates C:\RAN.TXT. The
 # header (two paragraphs): a 67-byte file, 0FEEh paragraphs beyond the image,
 # SS:SP 0:FE00, CS:IP 0:0. The code: push cs; pop ds; create C:\RAN.TXT;
@@ -86,7 +88,8 @@ case_ "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
 case_ "a topic" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy"
 case_ "a path of its own" 2 $'D:\\DOCS\\NOTES.TXT\r\n' '*' "$help D:\\DOCS\\NOTES.TXT"
 case_ "HELPPATH and LANG" 2 $'C:\\H\\copy.DE\r\n' '*' 'set HELPPATH=C:\H' 'set LANG=DE' "$help copy"
-case_ "the topic through TYPE" 2 $'COPY copies files.\r\n' '*' 'set PAGER=TYPE' "$help copy"
+case_ "the shipped topic through TYPE" 2 "$copy_en" '*' 'set PAGER=TYPE' "$help copy"
+case_ "the shipped topic in German" 2 "$copy_de" '*' 'set PAGER=TYPE' 'set LANG=DE' "$help copy"
 case_ "the usage screen on handle 2" 0 "" "$usage" "$e2 @E@ - $help /?"
 case_ "too many arguments" 1 "" "$usage" "$e2 @E@ - $help a b"
 case_ "a later /?" 0 "" "$usage" "$e2 @E@ - $help a /?x"
@@ -189,7 +192,7 @@ ver_case() {
   case_ "DOS $version: $name" "$status" "$out" "$err" "VER SET ${version/./ }" "$@"
 }
 ver_case 2.0 "the index" 2 $'C:\\VELT\\HELP\\INDEX.EN\r\n' '*' "$help"
-ver_case 2.0 "a topic through TYPE" 2 $'COPY copies files.\r\n' '*' 'set PAGER=TYPE' 'set HELPPATH=C:\VELT\HELP' "$help copy"
+ver_case 2.0 "a topic through TYPE" 2 "$copy_en" '*' 'set PAGER=TYPE' "$help copy"
 ver_case 2.0 "the usage screen" 0 "" "$usage" "$e2 @E@ - $help /?"
 ver_case 2.0 "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
 ver_case 2.0 "a blank is refused" 2 "$fail_mark" '*' 'set PAGER=C:\MARK.EXE' "$help \"a b\""
