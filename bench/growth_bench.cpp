@@ -7,6 +7,7 @@
 // Not a test: CI does not run it.
 // Usage: growth_bench [help program] [CPU seconds per run, default 60]
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,12 +40,16 @@ struct Setup {
 long cpu_limit = 60;
 
 // One run of `help /?` in `dir` with LANG and NLSPATH of `setup` and nothing
-// else in its environment; its output goes to /dev/null.
+// else in its environment; its output goes to /dev/null. The peak memory
+// of a child counts what it held before it started the program: this
+// process is linked statically and gives back what it can first, so that
+// little of it is counted.
 Measure run_once(const std::string& help, const fs::path& dir, const Setup& setup) {
     std::string lang = "LANG=" + setup.lang, nlspath = "NLSPATH=" + setup.nlspath;
     char* envp[] = {lang.data(), nlspath.data(), nullptr};
     char usage[] = "/?";
     char* argv[] = {const_cast<char*>(help.c_str()), usage, nullptr};
+    ::malloc_trim(0);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -213,6 +218,9 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/help-growth-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return 1;
     fs::path root = pattern;
+    fs::create_directories(root / "floor" / "NLS");
+    Measure floor = best_of_three(help, root / "floor", Setup{});
+    std::printf("floor (no catalog): %.3fs %.1fMB\n", floor.seconds, floor.peak_kb / 1024.0);
     std::printf("%-36s %12s %9s %10s   %-13s %-11s\n", "input", "size", "time", "peak", "ratio", "");
     for (const Input& input : kInputs) {
         Measure previous;
