@@ -35,9 +35,10 @@ struct Text {
     char* data() { return bytes.get(); }
 
     // Room for `wanted` characters in all. A text that already holds memory
-    // grows to at least twice its capacity, so that one built piece by piece is
-    // copied few times; a first reservation takes just what is asked. When
-    // there is no memory for twice as much, exactly what is asked will do.
+    // grows to at least twice its capacity, appends included, so that one
+    // built piece by piece is copied few times; a first reservation takes
+    // just what is asked. When there is no memory for twice as much,
+    // exactly what is asked will do.
     bool reserve(std::size_t wanted) {
         std::unique_ptr<char[]> old;
         return grow(wanted, old);
