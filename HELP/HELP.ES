@@ -8,6 +8,15 @@ USO
 
   HELP no tiene otra opcion. Mas de un tema es un error.
 
+TEMAS
+  HELP solo muestra el indice de todos los temas. Los comandos del
+  interprete de comandos: BREAK, CALL, CD (CHDIR), CLS, COPY, DATE, DEL
+  (ERASE), DIR, ECHO, EXIT, FOR, GOTO, IF, MD (MKDIR), PATH, PAUSE, PROMPT,
+  RD (RMDIR), REM, REN (RENAME), SET, SHIFT, TIME, TYPE, VER, VERIFY y VOL.
+  Los comandos externos: ATTRIB, CHKDSK, FIND, FORMAT, LABEL, MEM, MORE,
+  SORT, SYS, TREE y XCOPY. Y HELP, este texto. Un tema puede escribirse en
+  mayusculas o minusculas: HELP copy y HELP COPY muestran el mismo archivo.
+
 COMO FUNCIONA
   HELP compone la ruta de un archivo de ayuda, ejecuta sobre ella el
   programa paginador mediante el interprete de comandos y espera a que
@@ -56,13 +65,14 @@ CUANDO EL PAGINADOR NO SE PUEDE EJECUTAR
   que no se pudo iniciar el interprete de comandos, no que falte el
   paginador (eso lo informa el propio interprete). Las causas:
     - COMSPEC no esta definido, o no nombra por su ruta el archivo de
-      programa del interprete;
+      programa del interprete (en DOS un archivo .COM o .EXE que no sea
+      un dispositivo);
     - el texto de la orden (el paginador, un espacio y la ruta del archivo
       de ayuda) pasa de 123 caracteres: el directorio de ayuda esta
       demasiado hondo; acorte HELPPATH o la ruta de la instalacion;
     - falto memoria, o una ruta contiene un caracter que el interprete no
       puede tomar literalmente (una comilla doble, un %, un salto de
-      linea; en DOS tambien |, < y >).
+      linea; en DOS tambien |, <, >, un espacio y un tabulador).
 
 MENSAJES EN SU IDIOMA
   Los mensajes de HELP vienen de un archivo de catalogo. Con LANG y NLSPATH
@@ -94,3 +104,15 @@ ANADIR UN IDIOMA
   2. Copie HELP\INDEX.EN y HELP\HELP.EN a INDEX.XX y HELP.XX y
      traduzcalos; lo mismo para cada otro tema.
   3. Defina LANG=XX y NLSPATH con el directorio NLS.
+
+ANADIR UN TEMA
+  1. Escriba el archivo del tema en cada idioma del directorio de ayuda:
+     TEMA.EN, TEMA.DE, TEMA.FR y TEMA.ES (a lo sumo 8 caracteres antes del
+     punto). ASCII puro, lineas de a lo sumo 79 caracteres y a lo sumo 23
+     lineas, para que TYPE lo muestre entero en una pantalla. La primera
+     linea empieza por "TEMA - ", la ultima nombra los temas relacionados
+     tras "Vea tambien:" (en las palabras del idioma, como en los demas
+     archivos).
+  2. Anada una linea para el en el INDEX de cada idioma: dos espacios, el
+     nombre en mayusculas en 10 columnas y una breve descripcion.
+  3. Ejecute las pruebas: un tema que falte en un idioma las hace fallar.

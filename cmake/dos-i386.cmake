@@ -1,7 +1,7 @@
 # HELP.EXE for DOS, made with clang for a 386 in real mode and GNU ld: a
 # freestanding, tiny-model program without exceptions, linked into an MZ
 # image by dos.ld. libstdc++'s header-only parts are used as they are;
-# platform_dos.cpp supplies what a C library would.
+# dos_runtime.cpp supplies what a C library would.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER clang++)

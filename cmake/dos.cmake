@@ -1,5 +1,15 @@
 # The DOS build: HELP.EXE and the tree of a DOS installation, build/dos/BIN,
 # HELP and NLS, with the shipped files in CR LF; its tests under DOSBox.
+# The host services need the freestanding runtime beside them, and its heap.
+# The start-up is GNU as's, which keeps its first part to the 8086's
+# instructions (clang's assembler ignores .arch).
+find_program(HELP_GNU_AS NAMES as REQUIRED)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/dos_start.o
+  COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/dos_start.o ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s)
+target_sources(platform_host PRIVATE platform/dos_runtime.cpp ${CMAKE_BINARY_DIR}/dos_start.o)
+target_link_libraries(platform_host PUBLIC heap)
 add_executable(help_program launcher/main.cpp)
 target_link_libraries(help_program PRIVATE help_core platform_host)
 set_target_properties(help_program PROPERTIES
@@ -29,11 +39,29 @@ include(cmake/package.cmake)
 
 if(HELP_TESTS)
   enable_testing()
+  add_library(dos_run STATIC tests/dos_run.cpp)
+  target_include_directories(dos_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Starts a command with its standard error in a file, which DOSBox's
   # COMMAND.COM cannot redirect.
   add_executable(stderr_to_file tests/stderr_to_file.cpp)
-  target_link_libraries(stderr_to_file PRIVATE platform_host)
+  target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
   set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Starts a command where little memory is left.
+  add_executable(low_memory tests/low_memory.cpp)
+  target_link_libraries(low_memory PRIVATE platform_host dos_run)
+  set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The help set as a DOS installation holds it, in CR LF.
+  add_test(NAME help_files_dos
+    COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR}/HELP -DEOL=CRLF
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/help_files.cmake)
+  # The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
+  # where its unicorn package is (not one that PATH may put first).
+  find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  add_test(NAME dos_processor_tests
+    COMMAND ${HELP_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
+  # What HELP.EXE keeps of DOS's memory while the pager runs.
+  add_test(NAME dosbox_memory_tests
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})
 endif()

@@ -2,9 +2,11 @@
    the image after it is linked at 100h, where DOS places it behind the
    program segment prefix when CS and SS are FFF0h relative to the load
    segment. The header asks for just what fills one 64 KB segment, so that
-   the rest of memory stays free for the command interpreter. */
+   the rest of memory stays free for the command interpreter: image, data,
+   stack, then the heap. */
 OUTPUT_FORMAT(binary)
 ENTRY(_start)
+EXTERN(_start)  /* from the runtime in the host library, which nothing calls */
 SECTIONS {
   .header 0 : AT(0) {
     SHORT(0x5A4D)                            /* MZ */
@@ -15,7 +17,7 @@ SECTIONS {
     SHORT(extra_paragraphs)                  /* least memory beyond the image */
     SHORT(extra_paragraphs)                  /* and most */
     SHORT(0xFFF0)                            /* SS: the prefix's segment */
-    SHORT(0xFFFE)                            /* SP */
+    SHORT(__stack_top)                       /* SP */
     SHORT(0)                                 /* checksum */
     SHORT(0x100)                             /* IP */
     SHORT(0xFFF0)                            /* CS: the prefix's segment */
@@ -33,8 +35,14 @@ SECTIONS {
   }
   image_end = .;
   .bss (NOLOAD) : { __bss_start = .; *(.bss .bss.*) *(COMMON) __bss_end = .; }
+  /* The stack lies below the heap, which grows up to the segment's end, so
+     that before exec the block can be cut back to the heap's last block in
+     use with the stack kept. Loading a catalog is the deepest the program
+     goes (a file buffer of 4 KB). */
+  .stack (NOLOAD) : { . = ALIGN(16); . += 8192; __stack_top = .; }
+  __heap_start = __stack_top;
   image_size = image_end - 0x100;
   extra_paragraphs = 0x1000 - 0x10 - (image_size + 15) / 16;
-  ASSERT(__bss_end < 0xC000, "HELP.EXE leaves too little of its segment for the heap and the stack")
+  ASSERT(__stack_top <= 0xC000, "HELP.EXE leaves too little of its segment for the heap")
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.debug*) *(.ARM*) *(.fini_array*) }
 }

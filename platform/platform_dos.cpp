@@ -1,46 +1,24 @@
 // The host layer for DOS itself: a tiny-model program (code, data, heap and
 // stack in one 64 KB segment, CS = DS = ES = SS) that asks DOS for every
-// service through int 21h. It is built freestanding, without exceptions and
-// without a C library, so this file also holds the start-up code, the few C
-// functions the compiler calls, and the heap. Only those, the services of
-// platform.h and the helpers they need live here; the rest is file-local.
+// service through int 21h. The program is built freestanding: its start-up,
+// heap and the functions a C library would hold are dos_runtime.cpp's. Only
+// the services of platform.h and the two that the runtime calls live here;
+// the rest is file-local.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "platform/command_line.h"
+#include "platform/dos_runtime.h"
+#include "platform/environment_block.h"
 #include "platform/platform.h"
-
-// Start-up: DOS enters at 100h with SP = FFFEh. The code addresses the stack
-// through ESP, so its upper half is cleared before the first call. DOS does
-// not clear memory: the zero-initialized data is cleared here.
-asm(R"(
-    .section .startup, "ax"
-    .globl _start
-_start:
-    movzwl %sp, %esp
-    cld
-    movw $__bss_start, %di
-    movw $__bss_end, %cx
-    subw %di, %cx
-    xorb %al, %al
-    rep stosb
-    calll dos_initialize
-    calll dos_main
-)");
-
-// A freestanding program's main is an ordinary function, called from here.
-int main(int argc, char** argv);
 
 namespace {
 
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 
-// Where the heap may end: the stack keeps this much below its start. Loading
-// a catalog is the deepest the program goes (a file buffer of 4 KB).
-constexpr u16 kStackReserve = 8192;
-constexpr u16 kSegmentParagraphs = 0x1000;  // 64 KB, all the program keeps
 constexpr std::size_t kEnvironmentLimit = 8192;
 constexpr u16 kOutputBlock = 512;
 
@@ -84,74 +62,12 @@ u16 data_segment() {
     return segment;
 }
 
-u16 stack_pointer() {
-    u16 sp;
-    asm volatile("movw %%sp, %0" : "=r"(sp));
-    return sp;
-}
-
 u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uintptr_t>(p)); }
-
-// The heap: blocks from the end of the data toward the stack, each behind a
-// header; a freed block is merged with free ones after it when the heap is
-// next searched, and the last block gives its room back.
-struct BlockHeader {
-    std::size_t size;  // of the whole block, header included
-    bool free;
-};
-constexpr std::size_t kAlign = 4;
-constexpr std::size_t kHeaderSize = (sizeof(BlockHeader) + kAlign - 1) / kAlign * kAlign;
-
-std::uintptr_t heap_start = 0;
-std::uintptr_t heap_top = 0;
-std::uintptr_t heap_limit = 0;
-
-BlockHeader* block_at(std::uintptr_t at) { return reinterpret_cast<BlockHeader*>(at); }
-
-void* allocate(std::size_t size) {
-    if (size > heap_limit - heap_start) return nullptr;
-    std::size_t need = kHeaderSize + (size + kAlign - 1) / kAlign * kAlign;
-    for (std::uintptr_t at = heap_start; at < heap_top; at += block_at(at)->size) {
-        BlockHeader* block = block_at(at);
-        if (!block->free) continue;
-        while (at + block->size < heap_top && block_at(at + block->size)->free) {
-            block->size += block_at(at + block->size)->size;
-        }
-        if (at + block->size == heap_top) {
-            heap_top = at;  // a free run at the end is room again
-            break;
-        }
-        if (block->size < need) continue;
-        if (block->size - need >= kHeaderSize + kAlign) {
-            BlockHeader* rest = block_at(at + need);
-            rest->size = block->size - need;
-            rest->free = true;
-            block->size = need;
-        }
-        block->free = false;
-        return reinterpret_cast<u8*>(block) + kHeaderSize;
-    }
-    if (need > heap_limit - heap_top) return nullptr;
-    BlockHeader* block = block_at(heap_top);
-    block->size = need;
-    block->free = false;
-    heap_top += need;
-    return reinterpret_cast<u8*>(block) + kHeaderSize;
-}
-
-void release(void* p) {
-    if (p == nullptr) return;
-    BlockHeader* block = reinterpret_cast<BlockHeader*>(static_cast<u8*>(p) - kHeaderSize);
-    block->free = true;
-    if (reinterpret_cast<std::uintptr_t>(block) + block->size == heap_top) {
-        heap_top = reinterpret_cast<std::uintptr_t>(block);
-    }
-}
 
 // The environment block as it was at start-up, copied into this segment: its
 // entries, the empty entry that ends them, and (DOS 3.0 and later) a word and
 // the path of the program file.
-char* environment = nullptr;
+std::unique_ptr<char[]> environment;
 std::size_t environment_entries = 0;  // bytes of the entries and their end
 const char* program_path = "";
 
@@ -192,27 +108,20 @@ void copy_environment() {
     Registers version;
     version.ax = 0x3000;
     dos(version);
-    bool has_path = (version.ax & 0xFF) >= 3;
-    // The entries end with an empty one; DOS keeps the block under 32 KB.
-    std::size_t end = 0;
-    while (end < 0x8000 && (far_byte(segment, static_cast<u16>(end)) != 0 ||
-                            (end != 0 && far_byte(segment, static_cast<u16>(end - 1)) != 0))) {
-        ++end;
+    EnvironmentScan scan;
+    scan.with_path = (version.ax & 0xFF) >= 3;
+    // DOS keeps the block under 32 KB: one that runs on counts as none.
+    std::size_t at = 0;
+    while (at < 0x8000 && environment_scan(scan, far_byte(segment, static_cast<u16>(at)))) ++at;
+    if (at == 0x8000) return;
+    environment.reset(new (std::nothrow) char[scan.size + 1]);
+    if (environment == nullptr) return;  // too large for this segment: none at all
+    for (std::size_t i = 0; i < scan.size; ++i) {
+        environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
     }
-    environment_entries = end + 1;
-    std::size_t size = environment_entries;
-    if (has_path) {
-        size += 2;
-        while (size < 0x8000 && far_byte(segment, static_cast<u16>(size)) != 0) ++size;
-    }
-    environment = static_cast<char*>(allocate(size + 1));
-    if (environment == nullptr) {
-        environment_entries = 0;  // too large for this segment: none at all
-        return;
-    }
-    for (std::size_t i = 0; i < size; ++i) environment[i] = static_cast<char>(far_byte(segment, static_cast<u16>(i)));
-    environment[size] = '\0';
-    if (has_path) program_path = environment + environment_entries + 2;
+    environment[scan.size] = '\0';
+    environment_entries = scan.entries;
+    if (scan.with_path) program_path = environment.get() + scan.path;
 }
 
 char switch_character() {
@@ -220,18 +129,6 @@ char switch_character() {
     r.ax = 0x3700;
     if (dos(r) || (r.ax & 0xFF) == 0xFF) return '/';
     return static_cast<char>(r.dx & 0xFF);
-}
-
-// Gives back the memory beyond this segment, so that DOS can load the
-// interpreter there. A program that was given just its segment has none.
-void keep_only_the_segment() {
-    Registers r;
-    r.ax = 0x4A00;
-    r.bx = kSegmentParagraphs;
-    asm volatile("pushw %%es\n\tmovw %%ds, %%dx\n\tmovw %%dx, %%es\n\tint $0x21\n\tpopw %%es"
-                 : "+a"(r.ax), "+b"(r.bx), "=d"(r.dx)
-                 :
-                 : "cc", "memory");
 }
 
 // The parameter block of exec: the environment (0: a copy of this one), the
@@ -282,124 +179,50 @@ bool exec(const char* program, const ExecBlock& block) {
     return !carry;
 }
 
-// COMMAND.COM reads these in a command tail whatever stands around them (it
-// has no quoting): a path holding one cannot reach the pager as it is.
-bool passable(std::string_view path) { return path.find_first_of("|<>%\r\n") == std::string_view::npos; }
+// COMMAND.COM has no quoting: it reads a pipe, a redirection or a variable
+// in a command tail whatever stands around it, and a blank or a tab ends a
+// word, so that a path holding one reaches the pager as two words (a switch,
+// even). A double quote would open quoting in the pager's own reading. No
+// DOS file name holds any of these.
+bool passable(std::string_view path) { return path.find_first_of("|<>%\" \t\r\n") == std::string_view::npos; }
+
+bool same_letters(std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// DOS loads every file that is not an EXE image as a COM one and jumps into
+// it, and reads a device as if it were a file: a COMSPEC naming a batch file,
+// a data file or a device (NUL, CON, NUL.COM too) would hang the machine.
+// Only a .COM or .EXE file that opens as a file is started. `path` is ended
+// by a NUL, as a value in the environment is.
+bool names_a_program(std::string_view path) {
+    std::string_view extension = path.substr(path.size() < 4 ? 0 : path.size() - 4);
+    if (!same_letters(extension, ".COM") && !same_letters(extension, ".EXE")) return false;
+    Registers open;
+    open.ax = 0x3D00;  // for reading
+    open.dx = offset_of(path.data());
+    if (dos(open)) return false;
+    bool device = is_device(open.ax);
+    Registers close;
+    close.ax = 0x3E00;
+    close.bx = open.ax;
+    dos(close);
+    return !device;
+}
 
 }  // namespace
 
-// What the compiler may call for copies and comparisons.
-extern "C" {
-void* memcpy(void* destination, const void* source, std::size_t n) noexcept {
-    auto* d = static_cast<u8*>(destination);
-    auto* s = static_cast<const u8*>(source);
-    while (n-- != 0) *d++ = *s++;
-    return destination;
-}
-
-void* memmove(void* destination, const void* source, std::size_t n) noexcept {
-    auto* d = static_cast<u8*>(destination);
-    auto* s = static_cast<const u8*>(source);
-    if (d <= s) return memcpy(destination, source, n);
-    while (n-- != 0) d[n] = s[n];
-    return destination;
-}
-
-void* memset(void* destination, int value, std::size_t n) noexcept {
-    auto* d = static_cast<u8*>(destination);
-    while (n-- != 0) *d++ = static_cast<u8>(value);
-    return destination;
-}
-
-int memcmp(const void* a, const void* b, std::size_t n) noexcept {
-    auto* x = static_cast<const u8*>(a);
-    auto* y = static_cast<const u8*>(b);
-    for (; n != 0; --n, ++x, ++y) {
-        if (*x != *y) return *x < *y ? -1 : 1;
-    }
-    return 0;
-}
-
-// C++ overloads memchr by constness: the C function is named by its symbol.
-void* c_memchr(const void* s, int c, std::size_t n) noexcept asm("memchr");
-void* c_memchr(const void* s, int c, std::size_t n) noexcept {
-    auto* p = static_cast<const u8*>(s);
-    for (; n != 0; --n, ++p) {
-        if (*p == static_cast<u8>(c)) return const_cast<u8*>(p);
-    }
-    return nullptr;
-}
-
-std::size_t strlen(const char* s) noexcept {
-    std::size_t n = 0;
-    while (s[n] != '\0') ++n;
-    return n;
-}
-
-// Destructors of statics are never run: DOS takes the whole segment back.
-int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
-void* __dso_handle = nullptr;
-
-// The image's dynamic initializers, then the streams and the environment.
-extern void (*__init_array_start[])();
-extern void (*__init_array_end[])();
-extern char __bss_end[];
-
-void dos_initialize() {
-    heap_start = reinterpret_cast<std::uintptr_t>(__bss_end);
-    heap_start = (heap_start + kAlign - 1) / kAlign * kAlign;
-    heap_top = heap_start;
-    heap_limit = stack_pointer() - kStackReserve;
-    for (auto** init = __init_array_start; init != __init_array_end; ++init) (**init)();
+void dos_host_start() {
     output_is_device = is_device(1);
     copy_environment();
 }
-}
 
-extern "C" [[noreturn]] void dos_main() { platform_exit(main(0, nullptr)); }
-
-// A fault of the program itself, which only a broken invariant can reach:
-// said on standard error, and the status that tells it from HELP's own.
-[[noreturn]] static void fault() {
-    flush_output();
-    static const char line[] = "HELP: internal error\r\n";
-    write_handle(2, line, sizeof line - 1);
-    Registers r;
-    r.ax = 0x4CFF;
-    dos(r);
-    __builtin_unreachable();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    fault();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    fault();
-}
-namespace std {
-const nothrow_t nothrow{};
-}  // namespace std
-
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-
-// Declared by libstdc++, which marks them as never returning.
-namespace std {
-void __throw_out_of_range_fmt(const char*, ...) { fault(); }
-void __throw_length_error(const char*) { fault(); }
-void __throw_logic_error(const char*) { fault(); }
-void __throw_bad_alloc() { fault(); }
-void __throw_bad_array_new_length() { fault(); }
-}  // namespace std
-
-extern "C" [[noreturn]] void __cxa_pure_virtual() { fault(); }
-extern "C" void abort() noexcept { fault(); }
+void dos_host_flush() { flush_output(); }
 
 std::span<const char* const> platform_arguments(int, char**) {
     // Argument 0 is the path DOS put after the environment; the words are
@@ -419,7 +242,7 @@ std::span<const char* const> platform_arguments(int, char**) {
 
 std::optional<std::string_view> platform_getenv(std::string_view name) {
     if (environment == nullptr) return std::nullopt;
-    for (const char* entry = environment; *entry != '\0';) {
+    for (const char* entry = environment.get(); *entry != '\0';) {
         std::string_view e = entry;
         if (e.size() > name.size() && e[name.size()] == '=' && e.substr(0, name.size()) == name) {
             return e.substr(name.size() + 1);
@@ -511,6 +334,7 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     // The child's environment is a copy of this one with the interpreter's
     // path after it, in one block that DOS keeps under 8 KB.
     if (environment_entries + 3 + comspec->size() >= kEnvironmentLimit) return -1;
+    if (!names_a_program(*comspec)) return -1;
 
     // The tail: its length, the switch, "c ", the command text, a CR.
     char command_tail[128];
@@ -524,13 +348,15 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     command_tail[0] = static_cast<char>(n - 1);
     command_tail[n] = '\r';
 
-    keep_only_the_segment();
+    dos_lend_memory();
     flush_output();
     u16 segment = data_segment();
     ExecBlock block{0, offset_of(command_tail), segment, offset_of(blank_fcb), segment,
                     offset_of(blank_fcb), segment};
     // The value lies in the environment, ended by its NUL.
-    return exec(comspec->data(), block) ? 0 : -1;
+    bool ran = exec(comspec->data(), block);
+    dos_reclaim_memory();
+    return ran ? 0 : -1;
 }
 
 void platform_exit(int status) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/platform_posix.h"
 #include "tests/test_files.h"
 
 extern char** environ;
@@ -96,6 +97,87 @@ TEST(PosixHostPath, TakesDosNamesAsADosFileSystemWould) {
     }
 
     EXPECT_EQ(read_text(root + "\\nls\\HELP.de"), "");
+}
+
+// The lookups of one catalog search, one after another: what each finds,
+// and how many directories they read between them.
+TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
+    TempDir dir;
+    dir.write("HELP/INDEX.EN", "");
+    dir.write("NLS/help.DE", "");
+    dir.write("NLS/de/help", "");
+    dir.write("both/a.txt", "");
+    dir.write("both/A.TXT", "");
+    dir.write("Deep/Er/FILE", "");
+    for (int i = 0; i < 50; ++i) dir.write("crowd/e" + std::to_string(i), "");
+    std::string r = dir.str();
+    struct Case {
+        std::vector<std::string> dos;
+        std::vector<std::string> host;
+        std::size_t reads;
+    } cases[] = {
+        {{r + "\\HELP\\INDEX.EN"}, {r + "/HELP/INDEX.EN"}, 0},  // as written: nothing to read
+        {{r + "\\help\\index.en", r + "\\Help\\INDEX.en"}, {r + "/HELP/INDEX.EN", r + "/HELP/INDEX.EN"}, 2},
+        // LANG=DE along NLSPATH=r\nls;r\nls: E\LANG\help and E\help.LANG, twice.
+        {{r + "\\nls\\DE\\help", r + "\\nls\\help.DE", r + "\\nls\\DE\\help", r + "\\nls\\help.DE"},
+         {r + "/NLS/de/help", r + "/NLS/help.DE", r + "/NLS/de/help", r + "/NLS/help.DE"},
+         2},
+        // Names missing from a crowded directory: it is read once, and
+        // nothing below a missing name is (nor below a file).
+        {{r + "\\crowd\\m1\\EN\\help", r + "\\crowd\\m1\\help.EN", r + "\\crowd\\m2\\EN\\help",
+          r + "\\crowd\\E7\\x\\y"},
+         {r + "/crowd/m1/EN/help", r + "/crowd/m1/help.EN", r + "/crowd/m2/EN/help", r + "/crowd/e7/x/y"},
+         1},
+        {{r + "\\nope\\help\\x\\y\\z"}, {r + "/nope/help/x/y/z"}, 1},
+        // Back and forth between directories: each is still read once.
+        {{r + "\\help\\x", r + "\\nls\\x", r + "\\help\\y", r + "\\nls\\y", r + "\\HELP\\index.EN"},
+         {r + "/HELP/x", r + "/NLS/x", r + "/HELP/y", r + "/NLS/y", r + "/HELP/INDEX.EN"},
+         3},
+        // The least match in byte order, from a kept listing too.
+        {{r + "\\both\\A.txt", r + "\\both\\a.TXT", r + "\\both\\a.txt"},
+         {r + "/both/A.TXT", r + "/both/A.TXT", r + "/both/a.txt"},
+         1},
+        {{r + "\\deep\\er\\file", r + "\\DEEP\\ER\\none"}, {r + "/Deep/Er/FILE", r + "/Deep/Er/none"}, 3},
+        {{""}, {""}, 0},
+    };
+    for (const Case& c : cases) {
+        posix_forget_listings();
+        std::size_t before = posix_directories_read();
+        for (std::size_t i = 0; i < c.dos.size(); ++i) {
+            Text host;
+            ASSERT_TRUE(platform_host_path(host, c.dos[i]));
+            EXPECT_EQ(host.view(), c.host[i]) << c.dos[i];
+        }
+        EXPECT_EQ(posix_directories_read() - before, c.reads) << c.dos[0];
+    }
+}
+
+TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
+    TempDir dir;
+    dir.write("sub/y", "");
+    dir.write("f", "");
+    std::string r = dir.str();
+    Text host;
+    posix_forget_listings();
+    std::size_t before = posix_directories_read();
+    ASSERT_TRUE(platform_host_path(host, r + "\\sub\\X"));
+    EXPECT_EQ(host.view(), r + "/sub/X");
+
+    // Another directory in its place: a kept listing would miss its entry.
+    std::filesystem::rename(dir.path() / "sub", dir.path() / "old");
+    dir.write("sub/x", "");
+    ASSERT_TRUE(platform_host_path(host, r + "\\sub\\X"));
+    EXPECT_EQ(host.view(), r + "/sub/x");
+    EXPECT_EQ(posix_directories_read() - before, 2u);
+
+    // A file that opens ends the search: the next lookup reads afresh.
+    TextFile file;
+    ASSERT_TRUE(platform_text_open(file, r + "\\F"));
+    platform_text_close(file);
+    ASSERT_TRUE(platform_host_path(host, r + "\\SUB\\X"));
+    EXPECT_EQ(host.view(), r + "/sub/x");
+    // The tree's directory for F, then again for SUB, and the new sub.
+    EXPECT_EQ(posix_directories_read() - before, 5u);
 }
 
 TEST(PosixQuoting, QuotesEveryWordSoTheShellTakesItLiterally) {

@@ -35,36 +35,22 @@ struct Text {
     char* data() { return bytes.get(); }
 
     // Room for `wanted` characters in all. A text that already holds memory
-    // grows to at least twice that, so that one built piece by piece is
-    // copied few times; a first reservation takes just what is asked.
+    // grows to at least twice its capacity, appends included, so that one
+    // built piece by piece is copied few times; a first reservation takes
+    // just what is asked. When there is no memory for twice as much,
+    // exactly what is asked will do.
     bool reserve(std::size_t wanted) {
-        if (wanted <= capacity) return true;
-        if (wanted >= static_cast<std::size_t>(PTRDIFF_MAX)) return false;  // no such object
-        std::size_t room = wanted;
-        if (capacity < static_cast<std::size_t>(-1) / 4) room = std::max(wanted, capacity * 2);
-        std::unique_ptr<char[]> grown(new (std::nothrow) char[room + 1]);
-        if (!grown && room > wanted) grown.reset(new (std::nothrow) char[(room = wanted) + 1]);
-        if (!grown) return false;
-        if (size != 0) std::memcpy(grown.get(), bytes.get(), size);
-        grown[size] = '\0';
-        bytes = std::move(grown);
-        capacity = room;
-        return true;
+        std::unique_ptr<char[]> old;
+        return grow(wanted, old);
     }
 
     bool append(std::string_view piece) {
         if (piece.empty()) return true;
         if (piece.size() > static_cast<std::size_t>(-1) - 1 - size) return false;
-        if (piece.size() > capacity - size) {
-            // The piece may lie in this text's own buffer: copy it before
-            // the old buffer goes.
-            Text grown;
-            if (!grown.reserve(size + piece.size())) return false;
-            grown.append_in_place(view());
-            grown.append_in_place(piece);
-            *this = std::move(grown);
-            return true;
-        }
+        // The piece may lie in this text's own buffer: the old buffer stays
+        // until the piece is copied.
+        std::unique_ptr<char[]> old;
+        if (!grow(size + piece.size(), old)) return false;
         append_in_place(piece);
         return true;
     }
@@ -92,6 +78,22 @@ struct Text {
     void clear() { truncate(0); }
 
 private:
+    // Reserves as `reserve` does; the buffer it replaces goes to `old`.
+    bool grow(std::size_t wanted, std::unique_ptr<char[]>& old) {
+        if (wanted <= capacity) return true;
+        if (wanted >= static_cast<std::size_t>(PTRDIFF_MAX)) return false;  // no such object
+        std::size_t room = wanted;
+        if (capacity < static_cast<std::size_t>(-1) / 4) room = std::max(wanted, capacity * 2);
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[room + 1]);
+        if (!grown && room > wanted) grown.reset(new (std::nothrow) char[(room = wanted) + 1]);
+        if (!grown) return false;
+        if (size != 0) std::memcpy(grown.get(), bytes.get(), size);
+        grown[size] = '\0';
+        old = std::exchange(bytes, std::move(grown));
+        capacity = room;
+        return true;
+    }
+
     void append_in_place(std::string_view piece) {
         if (piece.empty()) return;
         std::memmove(bytes.get() + size, piece.data(), piece.size());

@@ -1,10 +1,121 @@
+// The text buffer. This program replaces the global allocator, so that it
+// can count the buffers a text takes and refuse the ones it is told to.
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// Texts take their memory through the nothrow allocator; the throwing one,
+// which only the tests use, is not counted and never fails.
+long reservations = 0;                                      // nothrow allocations asked for
+std::size_t refused_above = static_cast<std::size_t>(-1);  // larger ones fail
+
+void* take(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
+
+void* take_nothrow(std::size_t size) {
+    ++reservations;
+    return size > refused_above ? nullptr : take(size);
+}
+
+void* take_throwing(std::size_t size) {
+    if (void* p = take(size)) return p;
+    std::abort();
+}
+
+// Counts from zero and refuses nothing until it ends.
+struct Counting {
+    Counting() { reservations = 0; }
+    ~Counting() { refused_above = static_cast<std::size_t>(-1); }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) { return take_throwing(size); }
+void* operator new[](std::size_t size) { return take_throwing(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(Text, GrowingByOneByteReservesLogarithmicallyOften) {
+    Counting counting;
+    Text text;
+    for (int i = 0; i < 1000000; ++i) ASSERT_TRUE(text.push_back(static_cast<char>('a' + i % 26)));
+    // Room for 1, 2, 4, ... 2^20 characters: 21 buffers for a million.
+    EXPECT_LE(reservations, 21);
+    EXPECT_GE(text.capacity, text.size);
+    EXPECT_LE(text.capacity, 2 * text.size);
+    ASSERT_EQ(text.size, 1000000u);
+    for (std::size_t i = 0; i < text.size; i += 4999) ASSERT_EQ(text.view()[i], 'a' + i % 26) << i;
+    EXPECT_EQ(text.c_str()[text.size], '\0');
+}
+
+TEST(Text, GrowingInPiecesReservesLogarithmicallyOften) {
+    // As a line is read: a buffer's worth at a time, and a short run now
+    // and then.
+    Counting counting;
+    Text text;
+    const std::string block(4096, 'b');
+    for (int i = 0; i < 2048; ++i) {
+        ASSERT_TRUE(text.append(block));
+        ASSERT_TRUE(text.append("cr"));
+    }
+    EXPECT_LE(reservations, 13);  // 4096 x 2^0 ... 2^12 covers 8 MB and the runs
+    EXPECT_EQ(text.size, 2048u * 4098);
+}
+
+TEST(Text, TakesExactlyWhatIsNeededWhenDoubleIsRefused) {
+    struct Case {
+        std::size_t start;  // characters in a text that is full
+        std::size_t piece;  // appended to it
+        std::size_t refused_above;
+        long reservations;  // tries for the append
+        std::size_t capacity;
+        bool appended;
+    } cases[] = {
+        {100, 1, static_cast<std::size_t>(-1), 1, 200, true},  // twice as much
+        {100, 150, static_cast<std::size_t>(-1), 1, 250, true},  // more than twice: what is needed
+        {100, 1, 150, 2, 101, true},   // twice refused, exactly enough taken
+        {100, 30, 131, 2, 130, true},  // just enough for the piece and its NUL
+        {100, 30, 130, 2, 100, false},  // not even that
+        {100, 1, 0, 2, 100, false},
+    };
+    for (const Case& c : cases) {
+        Counting counting;
+        Text text;
+        const std::string start(c.start, 's'), piece(c.piece, 'p');
+        ASSERT_TRUE(text.assign(start));
+        ASSERT_EQ(text.capacity, c.start);  // a first reservation is exact
+        reservations = 0;
+        refused_above = c.refused_above;
+        EXPECT_EQ(text.append(piece), c.appended) << c.refused_above;
+        EXPECT_EQ(reservations, c.reservations) << c.refused_above;
+        EXPECT_EQ(text.capacity, c.capacity) << c.refused_above;
+        EXPECT_EQ(text.view(), c.appended ? start + piece : start) << c.refused_above;
+        EXPECT_EQ(text.c_str()[text.size], '\0');
+    }
+}
+
+TEST(Text, ReserveFallsBackToWhatIsAsked) {
+    Counting counting;
+    Text text;
+    ASSERT_TRUE(text.assign("abcd"));
+    refused_above = 8;  // twice 4 and a NUL is 9
+    ASSERT_TRUE(text.reserve(7));
+    EXPECT_EQ(text.capacity, 7u);
+    EXPECT_EQ(text.view(), "abcd");
+    EXPECT_FALSE(text.reserve(8));
+    EXPECT_EQ(text.capacity, 7u);
+    EXPECT_EQ(text.view(), "abcd");
+}
 
 TEST(Text, GrowsPieceByPieceAndStaysEndedByNul) {
     Text text;

@@ -5,19 +5,38 @@
 # cases run in one DOSBox session, from one batch file; each writes what it
 # printed and its status to files, which are then compared byte for byte.
 # E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
-# in a file and with settings too long for a command line.
+# in a file and with settings too long for a command line; LOWMEM.EXE starts
+# it where little memory is left.
+# DOSBox runs with a home of its own beside the drive, where it may keep its
+# settings, under a time limit it cannot ignore and a cap on the size of
+# every file it writes, so that a case that runs away ends the run.
 # Usage: dosbox_test.sh BUILD_TREE
 set -u
 tree=$1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
-drive=$(mktemp -d)
-[ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$drive"' EXIT
-mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
+work=$(mktemp -d)
+drive=$work/C
+[ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
-cp "$tree/E2FILE.EXE" "$drive/E2FILE.EXE"
+cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
-printf 'COPY copies files.\r\n' >"$drive/VELT/HELP/copy.EN"
+# The shipped help of COPY, as TYPE shows it (CR LF, as the tree holds it).
+copy_en=$(cat "$tree/HELP/COPY.EN"; printf x) copy_en=${copy_en%x}
+copy_de=$(cat "$tree/HELP/COPY.DE"; printf x) copy_de=${copy_de%x}
+# MARK.EXE: an EXE image that needs 64 KB and creates C:\RAN.TXT. The
+# header (two paragraphs): a 67-byte file, 0FEEh paragraphs beyond the image,
+# SS:SP 0:FE00, CS:IP 0:0. The code: push cs; pop ds; create C:\RAN.TXT;
+# close it; exit with status 0.
+{
+  printf 'MZ\x43\x00\x01\x00\x00\x00\x02\x00\xee\x0f\xee\x0f\x00\x00\x00\xfe'
+  printf '\x00\x00\x00\x00\x00\x00\x1c\x00\x00\x00\x00\x00\x00\x00'
+  printf '\x0e\x1f\xb4\x3c\x31\xc9\xba\x18\x00\xcd\x21\x72\x06\x89\xc3\xb4\x3e\xcd\x21'
+  printf '\xb8\x00\x4c\xcd\x21C:\\RAN.TXT\x00'
+} >"$drive/MARK.EXE"
+for name in MARK.COM MARK.BAT MARK.TXT MARK; do cp "$drive/MARK.EXE" "$drive/$name"; done
+mkdir "$drive/DIR.COM"
 printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
 # A catalog larger than the heap, and one with a line longer than it.
 {
@@ -45,7 +64,9 @@ e2="C:\\E2FILE.EXE"
 # (A redirection is opened before IF is decided: the status lines append.)
 # case NAME STATUS STDOUT STDERR LINE...: the lines run in order, the last
 # with its standard output in a file; STDERR is compared when the case uses
-# E2FILE with the file E<n>.TXT; "*" compares nothing.
+# E2FILE with the file E<n>.TXT; "*" compares nothing. STATUS ends in "ran"
+# when the case starts C:\MARK.EXE, which leaves C:\RAN.TXT behind; in every
+# other case that file must not be there.
 names=() statuses=() outs=() errs=()
 batch=$'@echo off\r\n'
 case_() {
@@ -58,6 +79,7 @@ case_() {
   for s in 0 1 2 3 4 200 201 202 203 255; do
     batch+="IF ERRORLEVEL $s IF NOT ERRORLEVEL $((s + 1)) ECHO s$s>> S$n.TXT"$'\r\n'
   done
+  batch+=$'IF EXIST C:\\RAN.TXT ECHO ran>> 'S$n.TXT$'\r\nIF EXIST C:\\RAN.TXT DEL C:\\RAN.TXT\r\n'
   batch+=$'set PAGER=ECHO\r\nset HELPPATH=\r\nset LANG=\r\nset NLSPATH=\r\nset COMSPEC=Z:\\COMMAND.COM\r\n'
 }
 
@@ -66,7 +88,8 @@ case_ "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
 case_ "a topic" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy"
 case_ "a path of its own" 2 $'D:\\DOCS\\NOTES.TXT\r\n' '*' "$help D:\\DOCS\\NOTES.TXT"
 case_ "HELPPATH and LANG" 2 $'C:\\H\\copy.DE\r\n' '*' 'set HELPPATH=C:\H' 'set LANG=DE' "$help copy"
-case_ "the topic through TYPE" 2 $'COPY copies files.\r\n' '*' 'set PAGER=TYPE' "$help copy"
+case_ "the shipped topic through TYPE" 2 "$copy_en" '*' 'set PAGER=TYPE' "$help copy"
+case_ "the shipped topic in German" 2 "$copy_de" '*' 'set PAGER=TYPE' 'set LANG=DE' "$help copy"
 case_ "the usage screen on handle 2" 0 "" "$usage" "$e2 @E@ - $help /?"
 case_ "too many arguments" 1 "" "$usage" "$e2 @E@ - $help a b"
 case_ "a later /?" 0 "" "$usage" "$e2 @E@ - $help a /?x"
@@ -75,7 +98,7 @@ case_ "two empty pairs are none" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' 
 case_ "a topic and an empty pair" 2 $'C:\\VELT\\BIN\\..\\HELP\\copy.EN\r\n' '*' "$help copy \"\""
 case_ "a quote ends the word before it" 1 "" "$usage" "$e2 @E@ - $help a\"b c\""
 case_ "a closing quote ends the word" 1 "" "$usage" "$e2 @E@ - $help \"a\"b"
-case_ "a quoted topic with a blank" 2 $'C:\\VELT\\BIN\\..\\HELP\\a b.EN\r\n' '*' "$help \"a b\""
+case_ "a quoted topic with a blank" 2 "$fail_echo" '*' "$help \"a b\""
 case_ "a command text of 123 characters" 2 "$at_limit"$'\\INDEX.EN\r\n' '*' "set HELPPATH=$at_limit" "$help"
 case_ "a command text of 124 characters" 2 "$fail_echo" '*' "set HELPPATH=${at_limit}H" "$help"
 case_ "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
@@ -91,12 +114,95 @@ case_ "a catalog line longer than the heap" 0 "" $'HELP: Before a long line\r\n'
   'set LANG=LNG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
 case_ "a setting too long for the heap" 2 "$fail_echo" "" "$e2 @E@ HELPPATH*24000 $help copy"
 case_ "an environment of 8 KB" 2 "$fail_echo" "" "$e2 @E@ X*8200 $help copy"
-case_ "a pipe in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a|b\""
-case_ "a redirection in a topic is refused" 2 "$fail_echo" "" "$e2 @E@ - $help \"a>b\""
+# E2FILE refuses what does not fit in its block; every later case shows that
+# DOS's memory is whole after it.
+case_ "a setting too long for E2FILE's block" 202 "" "" "$e2 @E@ X*32700 $help copy"
+case_ "an environment without entries" 2 $'HELP: MORE: Cannot execute pager program.\r\n' "" "$e2 @E@ ! $help copy"
+
+# What COMMAND.COM cannot be handed as one literal word: the failure line,
+# and the pager, which would leave C:\RAN.TXT, never starts. The first row
+# shows that it does start when nothing is refused. HELP is started through
+# E2FILE with SETTING (DOSBox's SET drops trailing blanks), or for "direct"
+# by itself, as E2FILE would hand on a quoted word without its quotes.
+fail_mark=$'HELP: C:\\MARK.EXE: Cannot execute pager program.\r\n'
+path_case() {
+  local name=$1 status=$2 setting=$3
+  shift 3
+  local out=$fail_mark
+  [ "$status" = 2 ] || out=""
+  if [ "$setting" = direct ]; then
+    case_ "$name" "$status" "$out" '*' 'set PAGER=C:\MARK.EXE' "$help $*"
+  else
+    case_ "$name" "$status" "$out" "" 'set PAGER=C:\MARK.EXE' "$e2 @E@ $setting $help $*"
+  fi
+}
+path_case "a plain path runs the pager" 2ran - copy
+path_case "a pipe in a topic is refused" 2 - '"a|b"'
+path_case "a redirection in a topic is refused" 2 - '"a>b"'
+path_case "an input redirection in a topic is refused" 2 - '"a<b"'
+path_case "a percent sign in a topic is refused" 2 - '"a%%b"'
+path_case "a blank in a topic is refused" 2 direct '"a b"'
+path_case "a tab in a topic is refused" 2 direct $'"a\tb"'
+path_case "a blank in a path of its own is refused" 2 direct '"D:\MY DOCS\X.TXT"'
+path_case "a trailing blank in HELPPATH is refused" 2 '"HELPPATH=C:\H "' copy
+path_case "a switch after a blank in HELPPATH is refused" 2 '"HELPPATH=C:\H /?"' copy
+path_case "a tab in HELPPATH is refused" 2 $'"HELPPATH=C:\\H\tX"' copy
+path_case "a blank in LANG is refused" 2 '"LANG=E N"' copy
+path_case "a double quote in a topic is refused" 2 direct 'a\"b\"c'
+
+# COMSPEC must name a .COM or .EXE file (in any case) that is no device.
+# C:\MARK.EXE, copied under other names, is an EXE image that DOS would
+# start whatever its name: the names that are refused would run it too.
+comspec_case() {
+  local status=$1 comspec=$2 out=$fail_echo
+  [ "$status" = 2 ] || out=""
+  case_ "COMSPEC=$comspec" "$status" "$out" '*' "set COMSPEC=$comspec" "$help copy"
+}
+comspec_case 2ran 'C:\MARK.EXE'
+comspec_case 2ran 'c:\mark.exe'
+comspec_case 2ran 'C:\MARK.COM'
+comspec_case 2ran 'c:\Mark.Com'
+comspec_case 2 'C:\MARK.BAT'
+comspec_case 2 'C:\MARK.TXT'
+comspec_case 2 'C:\MARK'
+comspec_case 2 'C:\MARK.EXE.'
+comspec_case 2 'C:\MARK.EX'
+comspec_case 2 'C:\NONE.EXE'
+comspec_case 2 'C:\DIR.COM'
+comspec_case 2 'NUL'
+comspec_case 2 'CON'
+comspec_case 2 'NUL.COM'
+comspec_case 2 'C:\CON.EXE'
+comspec_case 2 'C:\VELT\NUL.EXE'
+comspec_case 2 'aux.com'
+
+# Memory too short for the interpreter: DOS cannot load it (error 8), which
+# is the failure line. LOWMEM leaves 1100h paragraphs free, enough for HELP
+# and less than HELP and the 64 KB of C:\MARK.EXE take; with 2200h free the
+# same interpreter runs.
+case_ "memory too short for the interpreter" 2 "$fail_echo" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1100 $help copy"
+case_ "memory enough for the interpreter" 2ran "" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 2200 $help copy"
+
+# Every service HELP asks for exists since DOS 2.0. Before 3.0 DOS puts no
+# path after the environment: argument 0 is empty, and the help directory is
+# C:\VELT\HELP. The last row sets back the version DOSBox reports.
+ver_case() {
+  local version=$1 name=$2 status=$3 out=$4 err=$5
+  shift 5
+  case_ "DOS $version: $name" "$status" "$out" "$err" "VER SET ${version/./ }" "$@"
+}
+ver_case 2.0 "the index" 2 $'C:\\VELT\\HELP\\INDEX.EN\r\n' '*' "$help"
+ver_case 2.0 "a topic through TYPE" 2 "$copy_en" '*' 'set PAGER=TYPE' "$help copy"
+ver_case 2.0 "the usage screen" 0 "" "$usage" "$e2 @E@ - $help /?"
+ver_case 2.0 "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
+ver_case 2.0 "a blank is refused" 2 "$fail_mark" '*' 'set PAGER=C:\MARK.EXE' "$help \"a b\""
+ver_case 3.30 "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
+ver_case 3.30 "the pager runs" 2ran "" '*' 'set PAGER=C:\MARK.EXE' "$help copy"
+ver_case 5.0 "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
-cat >"$drive/dosbox.conf" <<EOF
+cat >"$work/dosbox.conf" <<EOF
 [sdl]
 output=surface
 [dosbox]
@@ -108,8 +214,12 @@ mount c "$drive"
 c:
 RUN.BAT
 EOF
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 300 dosbox -conf "$drive/dosbox.conf" -noconsole \
-  >"$drive/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$drive/dosbox.log"; exit 1; }
+# 16 MB a file (ulimit counts KB), far above the few bytes a case writes.
+(
+  ulimit -f 16384
+  HOME=$work/home XDG_CONFIG_HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    exec timeout -k 10 300 dosbox -conf "$work/dosbox.conf" -noconsole
+) >"$work/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
 passed=0 failed=0
 for n in "${!names[@]}"; do

@@ -264,21 +264,30 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     Result r = run(dir, program, {}, env);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/INDEX.EN"));
-    EXPECT_NE(r.out.find("HELP"), std::string::npos);
+    EXPECT_NE(r.out.find("COPY"), std::string::npos);
+    // A topic typed in small letters finds its file, named in capitals.
+    r = run(dir, program, {"copy"}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/COPY.EN"));
+    EXPECT_EQ(r.out.rfind("COPY - ", 0), 0u) << r.out;
 
     for (const char* language : {"DE", "FR", "ES"}) {
         SCOPED_TRACE(language);
         std::vector<std::string> localized = env;
         localized.insert(localized.end(), {std::string("LANG=") + language, "NLSPATH=" + home.str() + "/NLS"});
-        for (const char* topic : {"INDEX", "help"}) {
+        struct Shown {
+            const char* topic;  // none: the index
+            const char* file;
+        };
+        for (Shown shown : {Shown{nullptr, "INDEX"}, Shown{"help", "HELP"}, Shown{"copy", "COPY"}}) {
             std::vector<std::string> args;
-            if (std::string_view(topic) == "help") args.push_back(topic);
+            if (shown.topic) args.push_back(shown.topic);
             r = run(dir, program, args, localized);
             EXPECT_EQ(r.status, 2);
-            std::string shipped = read_file(std::string(HELP_BUILD_TREE) + "/HELP/" +
-                                            (args.empty() ? "INDEX" : "HELP") + "." + language);
-            EXPECT_FALSE(shipped.empty()) << topic;
-            EXPECT_EQ(r.out, shipped) << topic;
+            std::string shipped =
+                read_file(std::string(HELP_BUILD_TREE) + "/HELP/" + shown.file + "." + language);
+            EXPECT_FALSE(shipped.empty()) << shown.file;
+            EXPECT_EQ(r.out, shipped) << shown.file;
         }
         r = run(dir, program, {"/?"}, localized);
         EXPECT_EQ(r.status, 0);

@@ -1,0 +1,268 @@
+// Runs the whole HELP command on the fake host with what the fuzzer's bytes
+// give: the arguments (as words, or as a raw command tail split by DOS's
+// rules), the settings, the files of a small catalog tree and an allocation
+// from which on memory runs out. Checks what must hold for every input:
+// one outcome only, with its status; a command for the interpreter that
+// fits and names the help file the settings name; every text written from
+// the catalog files or the built-in texts.
+//
+// The input: fields separated by NUL bytes.
+//   control   byte 0: bit 0 the arguments are a command tail; bits 1-5 set
+//             COMSPEC, PAGER, HELPPATH, LANG, NLSPATH; bit 6 the interpreter
+//             cannot start. Byte 1: 0, or 1 + the allocations that succeed.
+//   program   argument 0, the program's path
+//   arguments words separated by \x01 (none when empty), or the tail
+//   COMSPEC, PAGER, HELPPATH, LANG, NLSPATH   the values of those set
+//   then pairs of fields: a file's DOS path, its bytes (\x01 stands for NUL)
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog.h"
+#include "catalog/catalog_file.h"
+#include "catalog/message_table.h"
+#include "launcher/help.h"
+#include "platform/command_line.h"
+#include "platform/platform_fake.h"
+
+namespace {
+
+// HELP takes its memory through the nothrow allocator; while armed, it
+// fails once `allowed` allocations have been made.
+bool armed = false;
+long allowed = 0;
+long refused = 0;
+
+void* take_nothrow(std::size_t size, bool array) {
+    if (armed && allowed-- <= 0) {
+        ++refused;
+        return nullptr;
+    }
+    return array ? ::operator new[](size) : ::operator new(size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size, false); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size, true); }
+
+namespace {
+
+void check(bool holds) {
+    if (!holds) std::abort();
+}
+
+struct Input {
+    bool tail = false;
+    bool interpreter_fails = false;
+    long allocations = -1;  // that succeed; -1 for all
+    std::string program;
+    std::string arguments;
+    std::optional<std::string> settings[5];  // COMSPEC, PAGER, HELPPATH, LANG, NLSPATH
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+constexpr const char* kSettingNames[5] = {"COMSPEC", "PAGER", "HELPPATH", "LANG", "NLSPATH"};
+
+std::vector<std::string> split(std::string_view bytes, char separator) {
+    std::vector<std::string> parts;
+    for (;;) {
+        std::size_t end = bytes.find(separator);
+        parts.emplace_back(bytes.substr(0, end));
+        if (end == std::string_view::npos) return parts;
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+Input parse(std::string_view bytes) {
+    std::vector<std::string> fields = split(bytes, '\0');
+    fields.resize(std::max<std::size_t>(fields.size(), 8));
+    Input input;
+    const std::string& control = fields[0];
+    unsigned flags = control.empty() ? 0 : static_cast<unsigned char>(control[0]);
+    input.tail = flags & 1;
+    input.interpreter_fails = flags & 64;
+    if (control.size() > 1 && control[1] != 0) input.allocations = static_cast<unsigned char>(control[1]) - 1;
+    input.program = fields[1];
+    input.arguments = fields[2];
+    for (int i = 0; i < 5; ++i) {
+        if (flags & (2u << i)) input.settings[i] = fields[3 + static_cast<std::size_t>(i)];
+    }
+    for (std::size_t i = 8; i + 1 < fields.size(); i += 2) {
+        std::string content = fields[i + 1];
+        for (char& c : content) {
+            if (c == '\x01') c = '\0';
+        }
+        input.files.emplace_back(fields[i], content);
+    }
+    return input;
+}
+
+// The words HELP is given after its program path.
+std::vector<std::string> words_of(const Input& input) {
+    if (!input.tail) {
+        if (input.arguments.empty()) return {};
+        return split(input.arguments, '\x01');
+    }
+    std::string line = input.arguments;
+    std::vector<const char*> starts(command_line_max_words(line.size()) + 1);
+    std::size_t count = command_line_split(line.data(), starts.data());
+    return {starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// The help directory beside the program, composed here on its own.
+std::string default_dir(const std::string& program) {
+    if (program.empty()) return "C:\\VELT\\HELP";
+    std::string_view rest = program;
+    std::string drive;
+    if (rest.size() >= 2 && rest[1] == ':') {
+        drive = std::string(rest.substr(0, 2));
+        rest.remove_prefix(2);
+    }
+    std::size_t slash = rest.find_last_of("\\/");
+    std::size_t cut = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string_view last = rest.substr(cut);
+    std::string directory(last == "." || last == ".." ? rest : rest.substr(0, cut));
+    if (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory += '\\';
+    return drive + directory + "..\\HELP\\";
+}
+
+// The help file that the settings and the topic name.
+std::string help_file(const Input& input, const std::optional<std::string>& topic) {
+    if (topic && topic->find('\\') != std::string::npos) return *topic;
+    std::string directory = input.settings[2] ? *input.settings[2] : default_dir(input.program);
+    std::string language = input.settings[3] ? *input.settings[3] : "EN";
+    std::string path = directory;
+    if (!directory.empty() && directory.back() != '\\' && directory.back() != '/') path += '\\';
+    path += topic ? *topic : "INDEX";
+    if (!language.empty() && language[0] != '.') path += '.';
+    return path + language;
+}
+
+// The text of `key` in the catalog at `path` read on its own, if any.
+void add_text_of(const std::string& path, const std::string& key, std::vector<std::string>& texts) {
+    message_clear();
+    catalog_load(path);
+    if (const MessageNode* node = message_lookup(key); node != nullptr && node->text) {
+        texts.emplace_back(node->text->view());
+    }
+    message_clear();
+}
+
+// The texts a message may show: its default, or what one of the files
+// holds under its key when read as a catalog on its own. A read that
+// memory cut short may have left an earlier text of a key that the file
+// gives twice: `thorough` adds the texts of every part of a file up to a
+// line feed.
+std::vector<std::string> texts_for(const Input& input, const std::string& key, const std::string& text,
+                                   bool thorough) {
+    std::vector<std::string> texts = {text};
+    const std::string part_path("\0part", 5);  // no path of the input holds a NUL
+    for (const auto& [path, content] : input.files) {
+        add_text_of(path, key, texts);
+        for (std::size_t end = 0; thorough && (end = content.find('\n', end)) != std::string::npos;) {
+            fake_add_file(part_path, content.substr(0, ++end));
+            add_text_of(part_path, key, texts);
+        }
+    }
+    return texts;
+}
+
+struct Line {
+    std::string before;
+    std::vector<std::string> texts;
+    std::string after;
+};
+
+// Whether `written` from `at` on is the lines from `index` on, each with one
+// of its texts.
+bool matches(const std::string& written, std::size_t at, const std::vector<Line>& lines, std::size_t index) {
+    if (index == lines.size()) return at == written.size();
+    const Line& line = lines[index];
+    for (const std::string& text : line.texts) {
+        std::string whole = line.before + text + line.after;
+        if (written.compare(at, whole.size(), whole) == 0 && matches(written, at + whole.size(), lines, index + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool usage_screen(const Input& input, const std::string& written, bool thorough) {
+    const char* befores[] = {"HELP: ", "", "  HELP [ ", "", "  PAGER: ", "  HELPPATH: ", "  LANG: "};
+    const char* defaults[] = {"Display a help topic", "Usage:", "topic", "Environment:",
+                              "Pager program to display a text file", "Directory that contains your help files",
+                              "Preferred language for your help files"};
+    const char* afters[] = {"\n", "\n", " ]\n", "\n", "\n", "\n", "\n"};
+    std::vector<Line> lines;
+    for (int i = 0; i < 7; ++i) {
+        lines.push_back({befores[i], texts_for(input, "0." + std::to_string(i), defaults[i], thorough), afters[i]});
+    }
+    return matches(written, 0, lines, 0);
+}
+
+bool failure_line(const Input& input, const std::string& pager, const std::string& written, bool thorough) {
+    std::vector<Line> lines = {
+        {"HELP: " + pager + ": ", texts_for(input, "1.0", "Cannot execute pager program.", thorough), "\n"}};
+    return matches(written, 0, lines, 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Input input = parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> words = words_of(input);
+
+    fake_reset();
+    for (int i = 0; i < 5; ++i) {
+        if (input.settings[i]) fake_setenv(kSettingNames[i], *input.settings[i]);
+    }
+    for (const auto& [path, content] : input.files) fake_add_file(path, content);
+    fake_interpreter_starts(!input.interpreter_fails);
+
+    std::vector<const char*> args = {input.program.c_str()};
+    for (const std::string& word : words) args.push_back(word.c_str());
+    armed = input.allocations >= 0;
+    allowed = input.allocations;
+    refused = 0;
+    int status = help_run(args);
+    armed = false;
+
+    const std::string out = fake_written(Stream::Output);
+    const std::string err = fake_written(Stream::Error);
+    const std::vector<std::string> commands = fake_commands();
+
+    bool asks_usage = false;
+    for (const std::string& word : words) asks_usage = asks_usage || word.compare(0, 2, "/?") == 0;
+    if (asks_usage || words.size() > 1) {
+        // The usage screen and nothing else.
+        check(status == (asks_usage ? 0 : 1));
+        check(commands.empty() && out.empty());
+        check(usage_screen(input, err, false) || usage_screen(input, err, true));
+        return 0;
+    }
+    check(status == 2);
+    check(err.empty());
+    std::optional<std::string> topic;
+    if (!words.empty()) topic = words[0];
+    const std::string pager = input.settings[1] ? *input.settings[1] : "MORE";
+    const std::string path = help_file(input, topic);
+    bool fits = pager.size() + 1 + path.size() <= kCommandTextLimit;
+    if (commands.empty()) {
+        // The failure line, and only for one of its causes.
+        check(failure_line(input, pager, out, false) || failure_line(input, pager, out, true));
+        check(!input.settings[0] || !fits || input.interpreter_fails || refused != 0);
+    } else {
+        // The interpreter called once, with the help file as its one word.
+        check(commands.size() == 1 && out.empty());
+        check(commands[0].size() <= kCommandTextLimit);
+        check(commands[0] == pager + ' ' + path);
+        check(input.settings[0] && fits && !input.interpreter_fails);
+    }
+    return 0;
+}

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""HELP.EXE on an 8086, an 80286 and a 386, in an x86 emulator (unicorn).
+
+HELP.EXE is loaded as DOS loads it: a program segment prefix with the command
+tail " /?" and an environment, the image behind it, the registers from the
+MZ header. The int 21h services the program asks for are answered here. The
+emulator itself is a later processor: on the 8086 and the 80286 the word that
+PUSHF leaves on the stack is made what that processor leaves (bits 12-15 set
+on an 8086 or 80186, clear on an 80286 in real mode), and every instruction is
+checked, before it runs, against what that processor has. Expected: the older
+two write "HELP: needs a 386 or later" CR LF on standard error and end with
+status 255 before any instruction they lack; the 386 goes on past the check
+and shows the usage screen with status 0.
+
+Usage: dos_processor_test.py HELP.EXE
+"""
+import struct
+import sys
+
+from unicorn import Uc, UcError, UC_ARCH_X86, UC_MODE_16, UC_HOOK_CODE, UC_HOOK_INTR
+from unicorn import x86_const as r
+
+PSP = 0x1000  # the segment DOS gives the program
+ENVIRONMENT = 0x0F00
+STEPS = 2_000_000  # far more than HELP /? needs: a runaway ends here
+REFUSAL = b"HELP: needs a 386 or later\r\n"
+USAGE = b"HELP: Display a help topic\r\nUsage:\r\n"
+
+PREFIXES = {0x26, 0x2E, 0x36, 0x3E, 0xF0, 0xF2, 0xF3}
+
+
+def lacks_8086(code):
+    """An opcode that the 8086 and 8088 do not have (the 80186's and later)."""
+    op = code[0]
+    return op == 0x0F or 0x60 <= op <= 0x6F or op in (0xC0, 0xC1, 0xC8, 0xC9)
+
+
+def lacks_80286(code):
+    """An opcode that the 80286 does not have: the 386's prefixes (operand and
+    address size, FS, GS) and its two-byte opcodes beyond the 80286's own."""
+    op = code[0]
+    return 0x64 <= op <= 0x67 or (op == 0x0F and code[1] not in (0x00, 0x01, 0x02, 0x03, 0x05, 0x06))
+
+
+# name: (flags bits 12-15 as PUSHF leaves them, or None for the emulator's own; the test for a missing opcode)
+PROCESSORS = {
+    "8086": (0xF000, lacks_8086),
+    "80286": (0x0000, lacks_80286),
+    "386": (None, lambda code: False),
+}
+
+
+def load(uc, image):
+    magic, last, pages, relocations, header, _, _, ss, sp, _, ip, cs = struct.unpack_from("<12H", image)
+    assert magic == 0x5A4D, "not an MZ image"
+    assert relocations == 0, "a tiny-model image has no relocations"
+    size = (pages - 1) * 512 + (last or 512) - header * 16
+    module = image[header * 16 : header * 16 + size]
+    environment = b"COMSPEC=C:\\COMMAND.COM\0\0" + struct.pack("<H", 1) + b"C:\\VELT\\BIN\\HELP.EXE\0"
+    uc.mem_write(ENVIRONMENT * 16, environment)
+    tail = b" /?"
+    psp = bytearray(256)
+    psp[0:2] = b"\xcd\x20"
+    struct.pack_into("<H", psp, 2, 0xA000)  # the end of memory
+    struct.pack_into("<H", psp, 0x2C, ENVIRONMENT)
+    psp[0x80] = len(tail)
+    psp[0x81 : 0x81 + len(tail) + 1] = tail + b"\r"
+    uc.mem_write(PSP * 16, bytes(psp))
+    uc.mem_write((PSP + 0x10) * 16, module)
+    for reg, value in ((r.UC_X86_REG_DS, PSP), (r.UC_X86_REG_ES, PSP), (r.UC_X86_REG_SS, (PSP + 0x10 + ss) & 0xFFFF),
+                       (r.UC_X86_REG_SP, sp), (r.UC_X86_REG_CS, (PSP + 0x10 + cs) & 0xFFFF), (r.UC_X86_REG_IP, ip)):
+        uc.reg_write(reg, value)
+
+
+def run(image, processor):
+    pushf_bits, lacks = PROCESSORS[processor]
+    uc = Uc(UC_ARCH_X86, UC_MODE_16)
+    uc.mem_map(0, 0x100000)
+    load(uc, image)
+    seen = {"written": {1: b"", 2: b""}, "status": None, "lacking": None, "pushf": 0, "after_pushf": False,
+            "unknown": None}
+
+    def linear(seg, off):
+        return uc.reg_read(seg) * 16 + uc.reg_read(off)
+
+    def on_code(uc, address, size, _):
+        if seen["after_pushf"]:
+            seen["after_pushf"] = False
+            at = linear(r.UC_X86_REG_SS, r.UC_X86_REG_SP)
+            word = struct.unpack("<H", uc.mem_read(at, 2))[0]
+            uc.mem_write(at, struct.pack("<H", (word & 0x0FFF) | pushf_bits))
+        code = bytes(uc.mem_read(address, max(size, 2) + 1))
+        while code and code[0] in PREFIXES:
+            code = code[1:]
+        if lacks(code):
+            seen["lacking"] = (address, bytes(uc.mem_read(address, size)).hex())
+            uc.emu_stop()
+            return
+        if code[0] == 0x9C and pushf_bits is not None:
+            seen["pushf"] += 1
+            seen["after_pushf"] = True
+
+    def set_carry(on):
+        flags = uc.reg_read(r.UC_X86_REG_EFLAGS)
+        uc.reg_write(r.UC_X86_REG_EFLAGS, flags | 1 if on else flags & ~1)
+
+    def on_interrupt(uc, number, _):
+        ax = uc.reg_read(r.UC_X86_REG_AX)
+        function = ax >> 8
+        if number != 0x21:
+            seen["unknown"] = f"int {number:02x}h"
+            uc.emu_stop()
+        elif function == 0x4C:
+            seen["status"] = ax & 0xFF
+            uc.emu_stop()
+        elif function == 0x40:
+            handle, count = uc.reg_read(r.UC_X86_REG_BX), uc.reg_read(r.UC_X86_REG_CX)
+            data = bytes(uc.mem_read(linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX), count))
+            seen["written"][handle] = seen["written"].get(handle, b"") + data
+            uc.reg_write(r.UC_X86_REG_AX, count)
+            set_carry(False)
+        elif function == 0x30:
+            uc.reg_write(r.UC_X86_REG_AX, 0x0005)  # DOS 5.0
+        elif function == 0x44 and ax & 0xFF == 0:
+            uc.reg_write(r.UC_X86_REG_DX, 0x80D3)  # the console
+            set_carry(False)
+        elif function in (0x3D, 0x4E):  # no file there
+            uc.reg_write(r.UC_X86_REG_AX, 2)
+            set_carry(True)
+        elif function in (0x4A, 0x49):
+            set_carry(False)
+        else:
+            seen["unknown"] = f"int 21h, function {function:02x}h"
+            uc.emu_stop()
+
+    uc.hook_add(UC_HOOK_CODE, on_code)
+    uc.hook_add(UC_HOOK_INTR, on_interrupt)
+    start = uc.reg_read(r.UC_X86_REG_CS) * 16 + uc.reg_read(r.UC_X86_REG_IP)
+    try:
+        uc.emu_start(start, 0x100000, count=STEPS)
+    except UcError as e:
+        seen["unknown"] = f"emulator stopped: {e}"
+    return seen
+
+
+def check(image, processor):
+    seen = run(image, processor)
+    errors = []
+    if seen["unknown"]:
+        errors.append(f"asked for {seen['unknown']}")
+    if seen["lacking"]:
+        errors.append("ran an instruction the %s lacks at %05x: %s" % ((processor,) + seen["lacking"]))
+    if processor == "386":
+        if seen["status"] != 0 or not seen["written"][2].startswith(USAGE) or REFUSAL in seen["written"][2]:
+            errors.append(f"did not go on to the usage screen: status {seen['status']}, wrote {seen['written']!r}")
+    else:
+        if seen["pushf"] == 0:
+            errors.append("no PUSHF ran: the processor check was not reached")
+        if seen["status"] != 255 or seen["written"] != {1: b"", 2: REFUSAL}:
+            errors.append(f"status {seen['status']}, wrote {seen['written']!r}")
+    for e in errors:
+        print(f"{processor}: {e}")
+    if not errors:
+        print(f"ok: {processor}")
+    return not errors
+
+
+def main():
+    with open(sys.argv[1], "rb") as f:
+        image = f.read()
+    results = [check(image, p) for p in PROCESSORS]
+    sys.exit(0 if all(results) else 1)
+
+
+if __name__ == "__main__":
+    main()

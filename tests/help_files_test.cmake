@@ -1,0 +1,107 @@
+# The help set check on small help directories, each sound but for one
+# fault, which the check must name; and on a sound one, in LF and in CR LF.
+#   cmake -DCHECK=help_files.cmake -DSCRATCH=empty-directory -P help_files_test.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT CHECK OR NOT SCRATCH)
+  message(FATAL_ERROR "help_files_test.cmake: CHECK and SCRATCH must be given")
+endif()
+set(failures 0)
+
+set(index_en "INDEX\n\n  COPY      Copies files\n  DEL       Deletes files\n")
+set(index_de "INHALT\n\n  COPY      Kopiert Dateien\n  DEL       Loescht Dateien\n")
+set(copy_en "COPY - Copies files.\n\nSyntax:\n  COPY source target\n\nSee also: DEL\n")
+set(copy_de "COPY - Kopiert Dateien.\n\nSyntax:\n  COPY Quelle Ziel\n\nSiehe auch: DEL\n")
+set(del_en "DEL - Deletes files.\n\nSee also: COPY\n")
+set(del_de "DEL - Loescht Dateien.\n\nSiehe auch: COPY\n")
+
+# A sound directory with CASE's changes: NAME=TEXT writes a file, NAME=
+# (nothing) leaves it out. In a CR LF tree, a text that begins with RAW: is
+# written as it stands.
+function(make_tree dir eol)
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  set(files "INDEX.EN=${index_en}" "INDEX.DE=${index_de}" "COPY.EN=${copy_en}"
+    "COPY.DE=${copy_de}" "DEL.EN=${del_en}" "DEL.DE=${del_de}" ${ARGN})
+  set(written "")
+  # The last change of a name wins, so the changes go first.
+  list(REVERSE files)
+  foreach(entry IN LISTS files)
+    string(FIND "${entry}" "=" at)
+    string(SUBSTRING "${entry}" 0 ${at} name)
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${entry}" ${from} -1 text)
+    if(name IN_LIST written)
+      continue()
+    endif()
+    list(APPEND written "${name}")
+    if(text STREQUAL "")
+      continue()
+    endif()
+    if(text MATCHES "^RAW:")
+      string(SUBSTRING "${text}" 4 -1 text)
+    elseif(eol STREQUAL "CRLF")
+      string(REPLACE "\n" "\r\n" text "${text}")
+    endif()
+    file(WRITE "${dir}/${name}" "${text}")
+  endforeach()
+endfunction()
+
+# expect(NAME EOL EXPECTED CHANGES...): EXPECTED is "ok" or a piece of the
+# fault the check must report.
+function(expect name eol expected)
+  set(dir "${SCRATCH}/tree")
+  make_tree("${dir}" ${eol} ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DEOL=${eol} -P ${CHECK}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(REPLACE "\n" " " said "${out}${err}")
+  string(REGEX REPLACE " +" " " said "${said}")
+  if(expected STREQUAL "ok")
+    if(NOT status EQUAL 0)
+      message(SEND_ERROR "${name}: the check failed on a sound tree: ${said}")
+      math(EXPR n "${failures} + 1")
+    endif()
+  else()
+    string(FIND "${said}" "${expected}" at)
+    if(status EQUAL 0 OR at LESS 0)
+      message(SEND_ERROR "${name}: expected a failure naming \"${expected}\", got status ${status}: ${said}")
+      math(EXPR n "${failures} + 1")
+    endif()
+  endif()
+  if(DEFINED n)
+    set(failures ${n} PARENT_SCOPE)
+  else()
+    message(STATUS "ok: ${name}")
+  endif()
+endfunction()
+
+string(REPEAT "x" 80 long)
+string(REPEAT "line\n" 22 screen)
+string(ASCII 195 182 umlaut)
+
+expect("a sound tree" LF ok)
+expect("a sound DOS tree" CRLF ok)
+expect("a topic missing in one language" LF "DEL.DE: missing" "DEL.DE=")
+expect("a file left out of the index" LF "MOVE is not a topic" "MOVE.EN=${del_en}")
+expect("a file in a language without index" LF "no INDEX.FR" "COPY.FR=${copy_en}")
+expect("indexes that differ" LF "differ from INDEX.DE" "INDEX.EN=INDEX\n\n  COPY      Copies files\n")
+expect("a line of 80 characters" LF "longer than 79" "COPY.EN=COPY - x\n${long}\nSee also: DEL\n")
+expect("24 lines" LF "24 lines, more than 23" "DEL.EN=DEL - Deletes.\n${screen}See also: COPY\n")
+expect("a tab" LF "byte 0x09" "DEL.EN=DEL - Deletes\tfiles.\n\nSee also: COPY\n")
+expect("a byte past ASCII" LF "is not printable ASCII" "DEL.DE=DEL - L${umlaut}scht.\n\nSiehe auch: COPY\n")
+expect("a blank at a line's end" LF "a blank at the end" "DEL.EN=DEL - Deletes files. \n\nSee also: COPY\n")
+expect("no line end at the end" LF "no line end" "DEL.EN=DEL - Deletes files.\n\nSee also: COPY")
+expect("an empty line at the end" LF "an empty line at the end" "DEL.EN=DEL - Deletes files.\n\nSee also: COPY\n\n")
+expect("a CR in the source tree" LF "a carriage return" "DEL.EN=DEL - Deletes files.\r\n\nSee also: COPY\n")
+expect("the wrong first line" LF "does not begin with \"DEL - \"" "DEL.EN=ERASE - Deletes files.\n\nSee also: COPY\n")
+expect("no related topics" LF "does not name related topics" "DEL.EN=DEL - Deletes files.\n")
+expect("a related topic that is none" LF "names MOVE" "DEL.EN=DEL - Deletes files.\n\nSee also: COPY, MOVE\n")
+expect("two headings in one language" LF "not \"See also: \"" "DEL.EN=DEL - Deletes files.\n\nRelated: COPY\n")
+expect("a topic listed twice" LF "COPY is listed twice"
+  "INDEX.EN=${index_en}  COPY      Again\n" "INDEX.DE=${index_de}  COPY      Nochmal\n")
+# In the DOS tree a line that ends in LF alone would run into the next one
+# on a DOS console.
+expect("an LF alone in the DOS tree" CRLF "does not end in CR LF" "DEL.DE=RAW:DEL - Loescht.\r\n\nSiehe auch: COPY\r\n")
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} cases of the help set check failed")
+endif()
