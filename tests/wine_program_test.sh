@@ -24,9 +24,9 @@ shown="$velt\\BIN\\..\\HELP"  # the help directory as the program composes it
 mkdir -p "$root/VELT/BIN" "$root/VELT/HELP" "$root/NLS" "$root/H"
 cp "$help_exe" "$root/VELT/BIN/HELP.EXE"
 cp "$tree/argv_logger.exe" "$root/VELT/BIN/LOG.EXE"
-cp "$tree/HELP/INDEX.EN" "$root/VELT/HELP/INDEX.EN"
-printf 'COPY copies files.\r\n' >"$root/VELT/HELP/copy.EN"
+cp "$tree"/HELP/* "$root/VELT/HELP/"
 printf 'COPY kopiert Dateien.\r\n' >"$root/H/copy.DE"
+printf 'COPY copies files.\r\n' >"$root/H/copy.EN"
 cp "$tree/NLS/help.DE" "$root/NLS/help.DE"
 
 usage=$'HELP: Display a help topic\r\nUsage:\r\n  HELP [ topic ]\r\nEnvironment:\r\n'
@@ -93,7 +93,9 @@ check "the index through ECHO" 2 "$index" "" PAGER=ECHO --
 check "a topic through ECHO" 2 "$topic" "" PAGER=ECHO -- copy
 check "a path of its own" 2 $'"D:\\DOCS\\NOTES.TXT"\r\n' "" PAGER=ECHO -- 'D:\DOCS\NOTES.TXT'
 check "HELPPATH and LANG" 2 "\"$top\\H\\copy.DE\""$'\r\n' "" PAGER=ECHO "HELPPATH=$top\\H" LANG=DE -- copy
-check "the topic through MORE" 2 $'COPY copies files.\r\n' "" -- copy
+check "the topic through MORE" 2 $'COPY copies files.\r\n' "" "HELPPATH=$top\H" -- copy
+check "the shipped topic through TYPE" 2 "$(<"$tree/HELP/COPY.EN")"$'\n' "" PAGER=TYPE -- copy
+check "the shipped topic in German" 2 "$(<"$tree/HELP/COPY.DE")"$'\n' "" PAGER=TYPE LANG=DE -- copy
 check "the index through TYPE" 2 "$(<"$tree/HELP/INDEX.EN")"$'\n' "" PAGER=TYPE --
 check "a path with blanks and & stays one word" 2 \
   "\"$shown\\a&echo pwned.EN\""$'\r\n' "" PAGER=ECHO -- 'a&echo pwned'
