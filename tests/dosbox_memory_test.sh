@@ -11,6 +11,7 @@
 # still load whole.
 # Usage: dosbox_memory_test.sh BUILD_TREE
 set -u
+. "$(dirname "$0")/dosbox_run.sh"
 tree=$1
 limit_kb=32
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
@@ -46,24 +47,7 @@ status 4
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
-cat >"$work/dosbox.conf" <<EOF
-[sdl]
-output=surface
-[dosbox]
-memsize=16
-[cpu]
-cycles=max
-[autoexec]
-mount c "$drive"
-c:
-RUN.BAT
-EOF
-# A runaway case ends at the file-size cap or the timeout, whichever first.
-(
-  ulimit -f 16384
-  cd "$work" && HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout -k 10 120 dosbox -conf "$work/dosbox.conf" -noconsole >"$work/dosbox.log" 2>&1
-) || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
+dosbox_run "$work" "$drive" 120 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
 free_kb() { sed -n 's/^ *\([0-9]*\) Kb free conventional memory.*/\1/p' "$drive/$1.TXT" 2>/dev/null; }
 failed=0

@@ -12,6 +12,7 @@
 # every file it writes, so that a case that runs away ends the run.
 # Usage: dosbox_test.sh BUILD_TREE
 set -u
+. "$(dirname "$0")/dosbox_run.sh"
 tree=$1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
@@ -202,24 +203,7 @@ ver_case 5.0 "the index" 2 $'C:\\VELT\\BIN\\..\\HELP\\INDEX.EN\r\n' '*' "$help"
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
-cat >"$work/dosbox.conf" <<EOF
-[sdl]
-output=surface
-[dosbox]
-memsize=16
-[cpu]
-cycles=max
-[autoexec]
-mount c "$drive"
-c:
-RUN.BAT
-EOF
-# 16 MB a file (ulimit counts KB), far above the few bytes a case writes.
-(
-  ulimit -f 16384
-  HOME=$work/home XDG_CONFIG_HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    exec timeout -k 10 300 dosbox -conf "$work/dosbox.conf" -noconsole
-) >"$work/dosbox.log" 2>&1 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
+dosbox_run "$work" "$drive" 300 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
 passed=0 failed=0
 for n in "${!names[@]}"; do

@@ -6,6 +6,7 @@
 # package must hold exactly its files, HELP/ and NLS/ of the source whole.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
+. "$(dirname "$0")/dosbox_run.sh"
 packages=$1 source=$2 version=$3
 name=velt-help
 work=$(mktemp -d)
@@ -87,20 +88,7 @@ printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE
   'set LANG=EN' 'set PATH=Z:\;C:\TOOLS' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
   'exit' \
   >"$work/dos/c/RUN.BAT"
-cat >"$work/dos/dosbox.conf" <<EOF
-[sdl]
-output=surface
-[dosbox]
-memsize=16
-[cpu]
-cycles=max
-[autoexec]
-mount c "$work/dos/c"
-c:
-RUN.BAT
-EOF
-(ulimit -f 20000; HOME=$work/dos/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -k 10 120 dosbox -conf "$work/dos/dosbox.conf" -noconsole >"$work/dos/dosbox.log" 2>&1) ||
+dosbox_run "$work/dos" "$work/dos/c" 120 ||
   { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
 expect "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
 expect "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
