@@ -311,16 +311,18 @@ std::optional<std::string> cmd_text(std::string_view line) {
 // 2n backslashes before a quote are n and the quote groups, 2n + 1 are n
 // and a literal quote; other backslashes are literal.
 std::optional<std::string> cmd_word(std::string_view text) {
+    if (text.find_first_of(std::string_view("%\r\n\0", 4)) != std::string_view::npos) return std::nullopt;
     std::string passed;
     bool in_quotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '%' || c == '\r' || c == '\n' || c == '\0') return std::nullopt;
-        if (c == '"') in_quotes = !in_quotes;
-        if (!in_quotes && one_of(c, "&|<>()")) return std::nullopt;
         if (!in_quotes && c == '^') {
             if (++i == text.size()) return std::nullopt;
-            c = text[i];
+            c = text[i];  // taken as it is, a quote too
+        } else if (c == '"') {
+            in_quotes = !in_quotes;
+        } else if (!in_quotes && one_of(c, "&|<>()")) {
+            return std::nullopt;
         }
         passed += c;
     }
@@ -336,10 +338,9 @@ std::optional<std::string> cmd_word(std::string_view text) {
         if (ended) return std::nullopt;
         started = true;
         if (c == '\\') {
-            std::size_t run = passed.find_first_not_of('\\', i) == std::string::npos
-                                  ? passed.size() - i
-                                  : passed.find_first_not_of('\\', i) - i;
-            bool before_quote = i + run < passed.size() && passed[i + run] == '"';
+            std::size_t stop = std::min(passed.find_first_not_of('\\', i), passed.size());
+            std::size_t run = stop - i;
+            bool before_quote = stop < passed.size() && passed[stop] == '"';
             word.append(before_quote ? run / 2 : run, '\\');
             i += run - 1;
             if (before_quote && run % 2 == 1) {
