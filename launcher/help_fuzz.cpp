@@ -4,7 +4,11 @@
 // from which on memory runs out. Checks what must hold for every input:
 // one outcome only, with its status; a command for the interpreter that
 // fits and names the help file the settings name; every text written from
-// the catalog files or the built-in texts.
+// the catalog files or the built-in texts. Then composes what each real
+// host hands its interpreter for that command, and reads it back by that
+// interpreter's own rules, with readers written apart from the quoting: the
+// help file's path is the one word after the pager's text, or the host
+// refuses it for a character its interpreter cannot take literally.
 //
 // The input: fields separated by NUL bytes.
 //   control   byte 0: bit 0 the arguments are a command tail; bits 1-5 set
@@ -14,6 +18,7 @@
 //   arguments words separated by \x01 (none when empty), or the tail
 //   COMSPEC, PAGER, HELPPATH, LANG, NLSPATH   the values of those set
 //   then pairs of fields: a file's DOS path, its bytes (\x01 stands for NUL)
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +33,7 @@
 #include "catalog/message_table.h"
 #include "launcher/help.h"
 #include "platform/command_line.h"
+#include "platform/command_text.h"
 #include "platform/platform_fake.h"
 
 namespace {
@@ -212,6 +218,215 @@ bool failure_line(const Input& input, const std::string& pager, const std::strin
     return matches(written, 0, lines, 0);
 }
 
+bool one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+// The readers below give the one word that an interpreter reads from `text`,
+// the part of a command text after the pager's text and its blank, read
+// from where a word may start; nothing when it reads anything else: more or
+// fewer words, or a word it would not take literally. Each refuses more than
+// it needs to where the host's composition never goes.
+
+// A POSIX shell: single quotes, double quotes, backslashes. Unquoted, only
+// characters that no shell gives a meaning; a word in the place of the
+// command (`first`, after a blank pager) must not be a reserved word.
+std::optional<std::string> sh_word(std::string_view text, bool first) {
+    std::string word;
+    bool started = false, ended = false, quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t') {
+            ended = started;
+            continue;
+        }
+        if (ended || c == '\0') return std::nullopt;
+        started = true;
+        if (c == '\'') {
+            std::size_t close = text.find('\'', i + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            word += text.substr(i + 1, close - i - 1);
+            quoted = true;
+            i = close;
+        } else if (c == '"') {
+            for (++i;; ++i) {
+                if (i == text.size()) return std::nullopt;
+                char d = text[i];
+                if (d == '"') break;
+                if (d == '$' || d == '`' || d == '\0') return std::nullopt;
+                if (d == '\\' && i + 1 < text.size() && one_of(text[i + 1], "$`\"\\\n")) {
+                    if (text[++i] != '\n') word += text[i];  // else a line continues
+                    continue;
+                }
+                word += d;
+            }
+            quoted = true;
+        } else if (c == '\\') {
+            if (++i == text.size()) return std::nullopt;
+            if (text[i] != '\n') word += text[i];  // else a line continues
+            quoted = true;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   one_of(c, "_./,:+@%-")) {
+            word += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!started) return std::nullopt;
+    const char* reserved[] = {"if", "then", "else", "elif", "fi", "do", "done", "case", "esac", "while", "until",
+                              "for", "in"};
+    for (const char* name : reserved) {
+        if (first && !quoted && word == name) return std::nullopt;
+    }
+    return word;
+}
+
+// The command text that cmd.exe runs for its command line `line`: what
+// follows "/c" and its blanks, of which a leading quote and the last quote
+// of the line are stripped (where exactly two quotes would be kept or not
+// by what the file system holds, nothing).
+std::optional<std::string> cmd_text(std::string_view line) {
+    std::size_t at = 0;
+    if (line.substr(0, 1) == "\"") {
+        at = line.find('"', 1);
+        if (at == std::string_view::npos) return std::nullopt;
+        ++at;
+    } else {
+        at = std::min(line.find_first_of(" \t"), line.size());
+    }
+    at = std::min(line.find_first_not_of(" \t", at), line.size());
+    if (line.substr(at, 2) != "/c" && line.substr(at, 2) != "/C") return std::nullopt;
+    at = std::min(line.find_first_not_of(" \t", at + 2), line.size());
+    std::string text(line.substr(at));
+    std::size_t quotes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '"'));
+    if (quotes == 2) return std::nullopt;
+    if (text.substr(0, 1) == "\"") {
+        text.erase(0, 1);
+        if (std::size_t last = text.rfind('"'); last != std::string::npos) text.erase(last, 1);
+    }
+    return text;
+}
+
+// cmd.exe, then the program's C runtime. cmd.exe expands "%" anywhere and
+// ends the command at a line break; outside quotes it reads "^" as an
+// escape and & | < > ( ) as operators. The C runtime then groups by quotes:
+// 2n backslashes before a quote are n and the quote groups, 2n + 1 are n
+// and a literal quote; other backslashes are literal.
+std::optional<std::string> cmd_word(std::string_view text) {
+    if (text.find_first_of(std::string_view("%\r\n\0", 4)) != std::string_view::npos) return std::nullopt;
+    std::string passed;
+    bool in_quotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!in_quotes && c == '^') {
+            if (++i == text.size()) return std::nullopt;
+            c = text[i];  // taken as it is, a quote too
+        } else if (c == '"') {
+            in_quotes = !in_quotes;
+        } else if (!in_quotes && one_of(c, "&|<>()")) {
+            return std::nullopt;
+        }
+        passed += c;
+    }
+    std::string word;
+    bool started = false, ended = false;
+    in_quotes = false;
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+        char c = passed[i];
+        if (!in_quotes && (c == ' ' || c == '\t')) {
+            ended = started;
+            continue;
+        }
+        if (ended) return std::nullopt;
+        started = true;
+        if (c == '\\') {
+            std::size_t stop = std::min(passed.find_first_not_of('\\', i), passed.size());
+            std::size_t run = stop - i;
+            bool before_quote = stop < passed.size() && passed[stop] == '"';
+            word.append(before_quote ? run / 2 : run, '\\');
+            i += run - 1;
+            if (before_quote && run % 2 == 1) {
+                word += '"';
+                ++i;
+            }
+        } else if (c == '"') {
+            in_quotes = !in_quotes;
+        } else {
+            word += c;
+        }
+    }
+    if (!started || in_quotes) return std::nullopt;
+    return word;
+}
+
+// The command text in COMMAND.COM's command tail: after the length byte, the
+// switch "/c" and a blank, up to the carriage return the length points at.
+std::optional<std::string> dos_text(const char (&tail)[kDosTailSize]) {
+    std::size_t length = static_cast<unsigned char>(tail[0]);
+    if (length + 1 >= kDosTailSize || tail[length + 1] != '\r') return std::nullopt;
+    std::string_view body(tail + 1, length);
+    if (body.substr(0, 3) != "/c ") return std::nullopt;
+    return std::string(body.substr(3));
+}
+
+// COMMAND.COM: no quoting. It reads | < > as pipes and redirections and "%"
+// as a variable wherever they stand, a line break ends the tail, a double
+// quote opens quoting in the pager's own reading, and blanks and tabs
+// separate words.
+std::optional<std::string> dos_word(std::string_view text) {
+    if (text.find_first_of(std::string_view("|<>%\"\r\n\0", 8)) != std::string_view::npos) return std::nullopt;
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    if (text.find_first_not_of(" \t", end) != std::string_view::npos) return std::nullopt;
+    return std::string(text.substr(start, end - start));
+}
+
+// What `text` holds after `pager` and a blank, if it begins with them.
+std::optional<std::string_view> after_pager(std::string_view text, const std::string& pager) {
+    if (text.size() <= pager.size() || text.substr(0, pager.size()) != pager || text[pager.size()] != ' ') {
+        return std::nullopt;
+    }
+    return text.substr(pager.size() + 1);
+}
+
+// The command text that the fake host recorded, as each real host would hand
+// it to its interpreter (the POSIX host quotes the path after its case-blind
+// lookup, which maps names, not quoting: the path here is taken as found).
+void check_hosts(const std::string& comspec, const std::string& pager, const std::string& path) {
+    bool blank_pager = pager.find_first_not_of(" \t") == std::string::npos;
+
+    // A POSIX shell: always one literal word; "./" before a leading "-".
+    Text text;
+    check(posix_command_text(text, pager, path));
+    std::optional<std::string_view> rest = after_pager(text.view(), pager);
+    check(rest && sh_word(*rest, blank_pager) == (path.substr(0, 1) == "-" ? "./" + path : path));
+
+    // cmd.exe: refused for a double quote, "%" or a line break. A COMSPEC
+    // holding a quote names no file Windows could start.
+    bool cmd_literal = path.find_first_of("\"%\r\n") == std::string::npos;
+    check(cmd_quotable(path) == cmd_literal);
+    if (cmd_literal && comspec.find('"') == std::string::npos) {
+        Text line;
+        check(cmd_interpreter_line(line, comspec, pager, path));
+        std::optional<std::string> run = cmd_text(line.view());
+        check(run.has_value());
+        rest = after_pager(*run, pager);
+        check(rest && cmd_word(*rest) == path);
+    }
+
+    // COMMAND.COM: refused for | < > % " blank, tab or line break; else the
+    // text stands in the tail as it is, at most 123 characters.
+    bool dos_literal = path.find_first_of("|<>%\" \t\r\n") == std::string::npos;
+    check(dos_passable(path) == dos_literal);
+    if (dos_literal) {
+        char tail[kDosTailSize];
+        check(dos_command_tail(tail, '/', pager, path));
+        std::optional<std::string> run = dos_text(tail);
+        check(run && run->size() <= kCommandTextLimit);
+        rest = after_pager(*run, pager);
+        check(rest && dos_word(*rest) == path);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -263,6 +478,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(commands[0].size() <= kCommandTextLimit);
         check(commands[0] == pager + ' ' + path);
         check(input.settings[0] && fits && !input.interpreter_fails);
+        check_hosts(*input.settings[0], pager, path);
     }
     return 0;
 }

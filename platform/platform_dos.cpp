@@ -10,6 +10,7 @@
 #include <new>
 
 #include "platform/command_line.h"
+#include "platform/command_text.h"
 #include "platform/dos_runtime.h"
 #include "platform/environment_block.h"
 #include "platform/platform.h"
@@ -179,13 +180,6 @@ bool exec(const char* program, const ExecBlock& block) {
     return !carry;
 }
 
-// COMMAND.COM has no quoting: it reads a pipe, a redirection or a variable
-// in a command tail whatever stands around it, and a blank or a tab ends a
-// word, so that a path holding one reaches the pager as two words (a switch,
-// even). A double quote would open quoting in the pager's own reading. No
-// DOS file name holds any of these.
-bool passable(std::string_view path) { return path.find_first_of("|<>%\" \t\r\n") == std::string_view::npos; }
-
 bool same_letters(std::string_view a, std::string_view b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     if (a.size() != b.size()) return false;
@@ -330,23 +324,14 @@ bool platform_quote_word(Text& quoted, std::string_view word) { return quoted.as
 
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
-    if (!comspec || !platform_command_fits(command, argument) || !passable(argument)) return -1;
+    if (!comspec || !platform_command_fits(command, argument) || !dos_passable(argument)) return -1;
     // The child's environment is a copy of this one with the interpreter's
     // path after it, in one block that DOS keeps under 8 KB.
     if (environment_entries + 3 + comspec->size() >= kEnvironmentLimit) return -1;
     if (!names_a_program(*comspec)) return -1;
 
-    // The tail: its length, the switch, "c ", the command text, a CR.
-    char command_tail[128];
-    std::size_t n = 1;
-    command_tail[n++] = switch_character();
-    command_tail[n++] = 'c';
-    command_tail[n++] = ' ';
-    for (char c : command) command_tail[n++] = c;
-    command_tail[n++] = ' ';
-    for (char c : argument) command_tail[n++] = c;
-    command_tail[0] = static_cast<char>(n - 1);
-    command_tail[n] = '\r';
+    char command_tail[kDosTailSize];
+    if (!dos_command_tail(command_tail, switch_character(), command, argument)) return -1;
 
     dos_lend_memory();
     flush_output();

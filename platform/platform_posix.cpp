@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/command_text.h"
 #include "platform/platform_posix.h"
 
 extern char** environ;
@@ -176,21 +177,6 @@ bool read_own_path(Text& path) {
     }
 }
 
-// The word that the pager receives for a help file path, always in quotes
-// so that the shell takes it literally wherever it stands, even as the
-// command itself when the pager is empty. A word that begins with "-" would
-// be read as an option; "./" in front names the same file.
-bool append_pager_word(Text& text, std::string_view dos_path) {
-    Text path, quoted;
-    if (!platform_host_path(path, dos_path)) return false;
-    if (path.view().substr(0, 1) == "-") {
-        Text dotted;
-        if (!dotted.append("./") || !dotted.append(path.view())) return false;
-        path = std::move(dotted);
-    }
-    return platform_quote_word(quoted, path.view()) && text.append(quoted.view());
-}
-
 // Waits for the child the way system() does: the interpreter and the pager
 // get the keyboard's interrupt, HELP ignores it and still ends with its own
 // status once they are done.
@@ -323,16 +309,7 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-bool platform_quote_word(Text& quoted, std::string_view word) {
-    // Inside single quotes the shell takes every byte literally; a single
-    // quote itself is closed, escaped and reopened.
-    quoted.clear();
-    if (!quoted.reserve(word.size() + 2) || !quoted.push_back('\'')) return false;
-    for (char c : word) {
-        if (!(c == '\'' ? quoted.append("'\\''") : quoted.push_back(c))) return false;
-    }
-    return quoted.push_back('\'');
-}
+bool platform_quote_word(Text& quoted, std::string_view word) { return posix_quote_word(quoted, word); }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
     forget_listings();  // the help file is looked up afresh
@@ -340,8 +317,8 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     if (!comspec || !platform_command_fits(command, argument)) return -1;
     // The variable's value lies in the environment, ended by its NUL.
     const char* interpreter = comspec->data();
-    Text text;
-    if (!text.append(command) || !text.push_back(' ') || !append_pager_word(text, argument)) return -1;
+    Text path, text;
+    if (!platform_host_path(path, argument) || !posix_command_text(text, command, path.view())) return -1;
     std::fflush(stdout);
     std::fflush(stderr);
     return spawn_and_wait(interpreter, text);

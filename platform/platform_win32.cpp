@@ -16,6 +16,7 @@
 #include <new>
 
 #include "platform/command_line.h"
+#include "platform/command_text.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr std::size_t kLongestLine = 32768;
 char program_path[kLongestLine];
 char argument_text[kLongestLine];
 const char* arguments[command_line_max_words(kLongestLine) + 1];
-
-// cmd.exe takes a word in double quotes literally, but for these: a double
-// quote ends the quotes, "%" still expands variables, and a line break ends
-// the command. Such a path cannot be handed to it as it is.
-bool quotable(std::string_view word) { return word.find_first_of("\"%\r\n") == std::string_view::npos; }
 
 // What follows the program's own name on its command line. The name is read
 // as the loader reads it: up to the next quote when it begins with one, else
@@ -49,17 +45,6 @@ bool same_name(std::string_view entry_name, std::string_view name) {
     return entry_name.size() == name.size() &&
            CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, entry_name.data(), static_cast<int>(entry_name.size()),
                           name.data(), static_cast<int>(name.size())) == CSTR_EQUAL;
-}
-
-// The command line of the interpreter: its own name, "/c" and the command
-// text in one more pair of quotes. cmd.exe skips the blanks after "/c" and,
-// when the text then begins with a quote, strips that quote and the last of
-// the line; the pair is there for it to strip, whatever the text begins
-// with. (It keeps the quotes only for a line of exactly two, and the text
-// holds the quoted path: never fewer than four.)
-bool interpreter_line(Text& line, std::string_view interpreter, std::string_view text) {
-    return line.push_back('"') && line.append(interpreter) && line.append("\" /c \"") && line.append(text) &&
-           line.push_back('"');
 }
 
 std::unique_ptr<wchar_t[]> wide(const char* text, int& length) {
@@ -192,28 +177,15 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-bool platform_quote_word(Text& quoted, std::string_view word) {
-    // cmd.exe passes the quotes on; the program's C runtime then reads a
-    // backslash before the closing quote as escaping it, unless doubled.
-    std::size_t trailing = word.size() - (word.find_last_not_of('\\') + 1);
-    quoted.clear();
-    if (!quoted.push_back('"') || !quoted.append(word)) return false;
-    for (std::size_t i = 0; i < trailing; ++i) {
-        if (!quoted.push_back('\\')) return false;
-    }
-    return quoted.push_back('"');
-}
+bool platform_quote_word(Text& quoted, std::string_view word) { return cmd_quote_word(quoted, word); }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
-    if (!comspec || !platform_command_fits(command, argument) || !quotable(argument)) return -1;
+    if (!comspec || !platform_command_fits(command, argument) || !cmd_quotable(argument)) return -1;
     // The variable's value lies in the environment, ended by its NUL.
     const char* interpreter = comspec->data();
-    Text word, text, line;
-    if (!platform_quote_word(word, argument) || !text.append(command) || !text.push_back(' ') ||
-        !text.append(word.view()) || !interpreter_line(line, *comspec, text.view())) {
-        return -1;
-    }
+    Text line;
+    if (!cmd_interpreter_line(line, *comspec, command, argument)) return -1;
     std::fflush(stdout);
     std::fflush(stderr);
     return spawn_and_wait(interpreter, line);

@@ -1,0 +1,23 @@
+// cmd.exe's part of the command text.
+#include "platform/command_text.h"
+
+bool cmd_quotable(std::string_view word) { return word.find_first_of("\"%\r\n") == std::string_view::npos; }
+
+bool cmd_quote_word(Text& quoted, std::string_view word) {
+    std::size_t trailing = word.size() - (word.find_last_not_of('\\') + 1);
+    quoted.clear();
+    if (!quoted.push_back('"') || !quoted.append(word)) return false;
+    for (std::size_t i = 0; i < trailing; ++i) {
+        if (!quoted.push_back('\\')) return false;
+    }
+    return quoted.push_back('"');
+}
+
+bool cmd_interpreter_line(Text& line, std::string_view interpreter, std::string_view command,
+                          std::string_view word) {
+    Text quoted;
+    line.clear();
+    return cmd_quote_word(quoted, word) && line.push_back('"') && line.append(interpreter) &&
+           line.append("\" /c \"") && line.append(command) && line.push_back(' ') && line.append(quoted.view()) &&
+           line.push_back('"');
+}

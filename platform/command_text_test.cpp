@@ -1,0 +1,156 @@
+#include "platform/command_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(CommandText, QuotesAWordForAPosixShell) {
+    struct Case {
+        std::string word;
+        std::string quoted;
+    } cases[] = {
+        {"/usr/share/HELP/INDEX.EN", "'/usr/share/HELP/INDEX.EN'"},
+        {"", "''"},
+        {"it's", "'it'\\''s'"},
+        {"''", "''\\'''\\'''"},
+        {"'", "''\\'''"},
+        {"a\\'b", "'a\\'\\''b'"},
+        {"$(id) `id` \"x\" * ~ #", "'$(id) `id` \"x\" * ~ #'"},
+        {"line\nbreak", "'line\nbreak'"},
+    };
+    for (const auto& c : cases) {
+        Text quoted;
+        ASSERT_TRUE(posix_quote_word(quoted, c.word));
+        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
+    }
+}
+
+TEST(CommandText, GivesAPosixPagerThePathAsOneWordAndNoOption) {
+    struct Case {
+        std::string command, path, text;
+    } cases[] = {
+        {"MORE /E", "C:/HELP/INDEX.EN", "MORE /E 'C:/HELP/INDEX.EN'"},
+        // An empty pager makes the path the command itself.
+        {"", "a b", " 'a b'"},
+        {"MORE", "-ofile.EN", "MORE './-ofile.EN'"},
+        {"MORE", "-", "MORE './-'"},
+        {"MORE", "--help", "MORE './--help'"},
+        {"MORE", "a-b", "MORE 'a-b'"},
+        {"MORE", "./-x", "MORE './-x'"},
+        {"MORE", "-it's", "MORE './-it'\\''s'"},
+        {"less -R", "", "less -R ''"},
+    };
+    for (const auto& c : cases) {
+        Text text;
+        ASSERT_TRUE(text.assign("left over"));
+        ASSERT_TRUE(posix_command_text(text, c.command, c.path));
+        EXPECT_EQ(text.view(), c.text) << c.command << " | " << c.path;
+    }
+}
+
+TEST(CommandText, QuotesAWordForCmdAndTheCRuntime) {
+    struct Case {
+        std::string word;
+        bool quotable;
+        std::string quoted;
+    } cases[] = {
+        {"C:\\VELT\\HELP\\copy.EN", true, "\"C:\\VELT\\HELP\\copy.EN\""},
+        {"", true, "\"\""},
+        {"a&b|c<d>e(f)^g", true, "\"a&b|c<d>e(f)^g\""},
+        {"bang!", true, "\"bang!\""},
+        // The backslashes before the closing quote are doubled, those inside
+        // stay as they are.
+        {"C:\\H\\", true, "\"C:\\H\\\\\""},
+        {"a\\\\\\", true, "\"a\\\\\\\\\\\\\""},
+        {"\\", true, "\"\\\\\""},
+        {"a\\b", true, "\"a\\b\""},
+        // What cmd.exe cannot take in quotes.
+        {"say \"hi\"", false, ""},
+        {"100%", false, ""},
+        {"two\nlines", false, ""},
+        {"cr\rhere", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cmd_quotable(c.word), c.quotable) << c.word;
+        if (!c.quotable) continue;
+        Text quoted;
+        ASSERT_TRUE(cmd_quote_word(quoted, c.word));
+        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
+    }
+}
+
+TEST(CommandText, WrapsCmdsCommandTextInAPairForItToStrip) {
+    struct Case {
+        std::string interpreter, command, word, line;
+    } cases[] = {
+        {"C:\\WINDOWS\\SYSTEM32\\CMD.EXE", "MORE", "C:\\HELP\\INDEX.EN",
+         "\"C:\\WINDOWS\\SYSTEM32\\CMD.EXE\" /c \"MORE \"C:\\HELP\\INDEX.EN\"\""},
+        {"cmd", "", "a&b", "\"cmd\" /c \" \"a&b\"\""},
+        {"cmd", "\"C:\\Program Files\\less.exe\" -R", "x\\",
+         "\"cmd\" /c \"\"C:\\Program Files\\less.exe\" -R \"x\\\\\"\""},
+    };
+    for (const auto& c : cases) {
+        Text line;
+        ASSERT_TRUE(line.assign("left over"));
+        ASSERT_TRUE(cmd_interpreter_line(line, c.interpreter, c.command, c.word));
+        EXPECT_EQ(line.view(), c.line) << c.command << " | " << c.word;
+    }
+}
+
+TEST(CommandText, RefusesWhatCommandComCannotHandOnAsOneWord) {
+    struct Case {
+        std::string path;
+        bool passable;
+    } cases[] = {
+        {"C:\\VELT\\HELP\\COPY.EN", true},
+        {"", true},
+        {"A;B,C=D!&^()'", true},
+        {"a|b", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"%PATH%", false},
+        {"\"q\"", false},
+        {"a b", false},
+        {"a\tb", false},
+        {"a\rb", false},
+        {"a\nb", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dos_passable(c.path), c.passable) << c.path;
+}
+
+TEST(CommandText, BuildsCommandComsTailOfAtMost123Characters) {
+    struct Case {
+        char switch_character;
+        std::string command, argument;
+        std::optional<std::string> text;  // after the length byte, up to the CR
+    } cases[] = {
+        {'/', "MORE", "C:\\HELP\\INDEX.EN", "/c MORE C:\\HELP\\INDEX.EN"},
+        {'-', "TYPE", "X", "-c TYPE X"},
+        {'/', "", "C:\\X.EN", "/c  C:\\X.EN"},
+        {'/', "M", std::string(121, 'p'), "/c M " + std::string(121, 'p')},
+        {'/', std::string(122, 'M'), "", "/c " + std::string(122, 'M') + " "},
+        {'/', "M", std::string(122, 'p'), std::nullopt},
+        {'/', std::string(123, 'M'), "", std::nullopt},
+        {'/', std::string(200, 'M'), "p", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        char tail[kDosTailSize];
+        std::memset(tail, 'x', sizeof tail);
+        bool built = dos_command_tail(tail, c.switch_character, c.command, c.argument);
+        ASSERT_EQ(built, c.text.has_value()) << c.command << " | " << c.argument;
+        if (!built) {
+            EXPECT_EQ(std::string(tail, sizeof tail), std::string(sizeof tail, 'x'));
+            continue;
+        }
+        std::size_t length = static_cast<unsigned char>(tail[0]);
+        ASSERT_LT(length + 1, sizeof tail);
+        EXPECT_EQ(std::string(tail + 1, length), *c.text);
+        EXPECT_EQ(tail[length + 1], '\r');
+    }
+}
+
+}  // namespace
