@@ -12,15 +12,21 @@
 
 namespace {
 
-const std::string& scratch_file() {
-    static const std::string path = [] {
-        char name[] = "/tmp/help-fuzz-XXXXXX";
-        int fd = ::mkstemp(name);
+// One file for every input of a run, removed when the run ends.
+char scratch_name[] = "/tmp/help-fuzz-XXXXXX";
+
+void remove_scratch() { ::unlink(scratch_name); }
+
+const char* scratch_file() {
+    static const bool made = [] {
+        int fd = ::mkstemp(scratch_name);
         if (fd < 0) std::abort();
         ::close(fd);
-        return std::string(name);
+        std::atexit(remove_scratch);
+        return true;
     }();
-    return path;
+    (void)made;
+    return scratch_name;
 }
 
 void check(bool holds) {
@@ -33,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // The whole input as a catalog file: it opens, whatever it holds.
-    std::FILE* out = std::fopen(scratch_file().c_str(), "wb");
+    std::FILE* out = std::fopen(scratch_file(), "wb");
     check(out != nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
