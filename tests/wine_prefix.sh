@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Wine prefix of the Windows tests, so that they never run in the
-# user's: a temporary one, made before the tests and removed after them, or
-# the prefix that HELP_WINEPREFIX names, which is used as it is and never
-# removed. (WINEPREFIX itself is not looked at: it is the user's setting.)
-# The path of the temporary prefix is kept in the file STATE of the build
-# tree, and the prefix holds a mark, so that only a prefix made here is
-# ever removed.
+# user's: a temporary one, made before the tests and removed after them.
+# HELP_WINEPREFIX may name a prefix to start from (one with settings to test
+# under); it is only read: the tests run in a temporary copy of it.
+# (WINEPREFIX itself is not looked at: it is the user's setting.) The path
+# of the temporary prefix is kept in the file STATE of the build tree, and
+# the prefix holds a mark, so that only a prefix made here is ever removed.
 # Usage: wine_prefix.sh make STATE WINE
 #        wine_prefix.sh remove STATE WINE
 #        wine_prefix.sh run STATE WINE COMMAND...   (COMMAND with WINEPREFIX set)
@@ -30,12 +30,17 @@ remove_prefix() {
   rm -rf "$2"
 }
 
-# new_prefix WINE: makes a prefix in a temporary folder and prints its path.
-# Wine's first start in it takes a while; it is done once, before the tests
-# start many programs at a time.
+# new_prefix WINE: makes a prefix in a temporary folder, a copy of
+# HELP_WINEPREFIX's when it is set, and prints its path. Wine's first start
+# in it takes a while; it is done once, before the tests start many programs
+# at a time.
 new_prefix() {
   local dir
   dir=$(mktemp -d "${TMPDIR:-/tmp}/help-wine-XXXXXX") || return 1
+  if [ -n "${HELP_WINEPREFIX:-}" ] && ! cp -a "$HELP_WINEPREFIX/." "$dir/"; then
+    rm -rf "$dir"
+    return 1
+  fi
   touch "$dir/$mark"
   WINEPREFIX=$dir timeout -k 5 120 "$1" cmd /c exit >/dev/null 2>&1
   echo "$dir"
@@ -43,9 +48,9 @@ new_prefix() {
 
 case $action in
 make)
-  if [ -n "${HELP_WINEPREFIX:-}" ]; then
-    WINEPREFIX=$HELP_WINEPREFIX timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
-    exit 0
+  if [ -n "${HELP_WINEPREFIX:-}" ] && [ ! -f "$HELP_WINEPREFIX/system.reg" ]; then
+    echo "wine_prefix.sh: HELP_WINEPREFIX=$HELP_WINEPREFIX is not a Wine prefix" >&2
+    exit 1
   fi
   # A prefix left by an interrupted run is removed first.
   old=$(cat "$state" 2>/dev/null)
@@ -59,9 +64,6 @@ remove)
   rm -f "$state"
   ;;
 run)
-  if [ -n "${HELP_WINEPREFIX:-}" ]; then
-    WINEPREFIX=$HELP_WINEPREFIX exec "$@"
-  fi
   dir=$(cat "$state" 2>/dev/null)
   if ours "$dir"; then
     WINEPREFIX=$dir exec "$@"
