@@ -21,12 +21,8 @@ std::uint16_t key_sum(std::string_view key) {
     return h;
 }
 
-}  // namespace
-
-int message_hash(std::string_view key) { return key_sum(key) % kMessageChains; }
-
-MessageNode* message_lookup(std::string_view key) {
-    std::uint16_t sum = key_sum(key);
+// The node of a key whose sum is `sum`, or null.
+MessageNode* find(std::uint16_t sum, std::string_view key) {
     for (MessageNode* node = table.chains[sum % kMessageChains].get(); node != nullptr;
          node = node->next.get()) {
         if (node->key_sum == sum && node->key.view() == key) return node;
@@ -34,15 +30,22 @@ MessageNode* message_lookup(std::string_view key) {
     return nullptr;
 }
 
+}  // namespace
+
+int message_hash(std::string_view key) { return key_sum(key) % kMessageChains; }
+
+MessageNode* message_lookup(std::string_view key) { return find(key_sum(key), key); }
+
 MessageNode* message_insert(std::string_view key, std::string_view text) {
-    MessageNode* node = message_lookup(key);
+    std::uint16_t sum = key_sum(key);
+    MessageNode* node = find(sum, key);
     if (node != nullptr) {
         node->text.reset();
     } else {
         std::unique_ptr<MessageNode> fresh(new (std::nothrow) MessageNode);
         if (!fresh || !fresh->key.assign(key)) return nullptr;
-        fresh->key_sum = key_sum(key);
-        auto& head = table.chains[message_hash(key)];
+        fresh->key_sum = sum;
+        auto& head = table.chains[sum % kMessageChains];
         fresh->next = std::move(head);
         head = std::move(fresh);
         node = head.get();
