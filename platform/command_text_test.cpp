@@ -21,6 +21,17 @@ TEST(CommandText, QuotesAWordForAPosixShell) {
         {"a\\'b", "'a\\'\\''b'"},
         {"$(id) `id` \"x\" * ~ #", "'$(id) `id` \"x\" * ~ #'"},
         {"line\nbreak", "'line\nbreak'"},
+        // Words the shell would read as an assignment, a keyword or (zsh)
+        // a command lookup when they stand first.
+        {"X=1", "'X=1'"},
+        {"if", "'if'"},
+        {"done", "'done'"},
+        {"=ls", "'=ls'"},
+        {"a b", "'a b'"},
+        {"a;b|c&d", "'a;b|c&d'"},
+        {"*?[x]", "'*?[x]'"},
+        {"back\\slash", "'back\\slash'"},
+        {"caf\xc3\xa9", "'caf\xc3\xa9'"},
     };
     for (const auto& c : cases) {
         Text quoted;
@@ -62,6 +73,9 @@ TEST(CommandText, QuotesAWordForCmdAndTheCRuntime) {
         {"", true, "\"\""},
         {"a&b|c<d>e(f)^g", true, "\"a&b|c<d>e(f)^g\""},
         {"bang!", true, "\"bang!\""},
+        {"C:\\Program Files\\HELP\\INDEX.EN", true, "\"C:\\Program Files\\HELP\\INDEX.EN\""},
+        {"a;b,c=d", true, "\"a;b,c=d\""},
+        {"a b\\", true, "\"a b\\\\\""},
         // The backslashes before the closing quote are doubled, those inside
         // stay as they are.
         {"C:\\H\\", true, "\"C:\\H\\\\\""},

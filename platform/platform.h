@@ -121,12 +121,6 @@ int platform_run_command(std::string_view command, std::string_view argument);
 // written; the file need not exist. False when memory ran out.
 bool platform_host_path(Text& host, std::string_view dos_path);
 
-// `word` quoted for this host's command interpreter, into `quoted`, so that
-// it reads it as one literal word in any place of a command line. (Where the
-// interpreter can take some words in no quoting, platform_run_command refuses
-// them.) False when memory ran out.
-bool platform_quote_word(Text& quoted, std::string_view word);
-
 // Ends the process; the low 8 bits of `status` become its exit status.
 // Pending output is written out first.
 [[noreturn]] void platform_exit(int status);

@@ -318,10 +318,6 @@ void platform_write(Stream stream, std::string_view text) {
 // DOS takes paths as they stand and ignores case itself.
 bool platform_host_path(Text& host, std::string_view dos_path) { return host.assign(dos_path); }
 
-// COMMAND.COM has no quoting: a word is handed on as it is, and what it
-// cannot take is refused by platform_run_command.
-bool platform_quote_word(Text& quoted, std::string_view word) { return quoted.assign(word); }
-
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
     if (!comspec || !platform_command_fits(command, argument) || !dos_passable(argument)) return -1;

@@ -99,9 +99,6 @@ void platform_write(Stream stream, std::string_view text) {
 // DOS paths are this host's own.
 bool platform_host_path(Text& host, std::string_view dos_path) { return host.assign(dos_path); }
 
-// The fake interpreter runs nothing, so nothing needs quoting.
-bool platform_quote_word(Text& quoted, std::string_view word) { return quoted.assign(word); }
-
 int platform_run_command(std::string_view command, std::string_view argument) {
     if (!platform_getenv("COMSPEC") || !platform_command_fits(command, argument) ||
         !interpreter_starts) {

@@ -309,8 +309,6 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-bool platform_quote_word(Text& quoted, std::string_view word) { return posix_quote_word(quoted, word); }
-
 int platform_run_command(std::string_view command, std::string_view argument) {
     forget_listings();  // the help file is looked up afresh
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");

@@ -180,39 +180,6 @@ TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
     EXPECT_EQ(posix_directories_read() - before, 5u);
 }
 
-TEST(PosixQuoting, QuotesEveryWordSoTheShellTakesItLiterally) {
-    struct Case {
-        std::string word;
-        std::string quoted;
-    } cases[] = {
-        {"/usr/share/HELP/INDEX.EN", "'/usr/share/HELP/INDEX.EN'"},
-        // Words the shell would read as an assignment, a keyword or (zsh)
-        // a command lookup when they stand first.
-        {"X=1", "'X=1'"},
-        {"if", "'if'"},
-        {"done", "'done'"},
-        {"=ls", "'=ls'"},
-        {"", "''"},
-        {"a b", "'a b'"},
-        {"it's", "'it'\\''s'"},
-        {"$(reboot)", "'$(reboot)'"},
-        {"`id`", "'`id`'"},
-        {"a;b|c&d", "'a;b|c&d'"},
-        {"line\nbreak", "'line\nbreak'"},
-        {"\"q\"", "'\"q\"'"},
-        {"~root", "'~root'"},
-        {"#comment", "'#comment'"},
-        {"*?[x]", "'*?[x]'"},
-        {"back\\slash", "'back\\slash'"},
-        {"caf\xc3\xa9", "'caf\xc3\xa9'"},
-    };
-    for (const auto& c : cases) {
-        Text quoted;
-        ASSERT_TRUE(platform_quote_word(quoted, c.word));
-        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
-    }
-}
-
 // An interpreter that records its arguments, one a line, then exits 7.
 struct RecordingShell {
     TempDir dir;

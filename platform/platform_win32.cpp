@@ -177,8 +177,6 @@ void platform_write(Stream stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }
 
-bool platform_quote_word(Text& quoted, std::string_view word) { return cmd_quote_word(quoted, word); }
-
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
     if (!comspec || !platform_command_fits(command, argument) || !cmd_quotable(argument)) return -1;

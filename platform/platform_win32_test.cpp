@@ -48,28 +48,6 @@ TEST(WindowsTextFile, DropsCarriageReturnsItselfAndEndsAtCtrlZ) {
     }
 }
 
-TEST(WindowsQuoting, QuotesEveryWordForCmdAndTheCRuntime) {
-    struct Case {
-        std::string word;
-        std::string quoted;
-    } cases[] = {
-        {"C:\\VELT\\BIN\\..\\HELP\\copy.EN", "\"C:\\VELT\\BIN\\..\\HELP\\copy.EN\""},
-        {"", "\"\""},
-        {"C:\\Program Files\\HELP\\INDEX.EN", "\"C:\\Program Files\\HELP\\INDEX.EN\""},
-        {"a&b", "\"a&b\""},
-        {"a|b<c>d", "\"a|b<c>d\""},
-        {"(x)^y", "\"(x)^y\""},
-        {"a;b,c=d", "\"a;b,c=d\""},
-        {"a b\\", "\"a b\\\\\""},  // a backslash before the closing quote is doubled
-        {"C:\\H\\", "\"C:\\H\\\\\""},
-    };
-    for (const auto& c : cases) {
-        Text quoted;
-        ASSERT_TRUE(platform_quote_word(quoted, c.word));
-        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
-    }
-}
-
 class WindowsCommand : public ::testing::Test {
 protected:
     TempDir dir;
