@@ -2,8 +2,9 @@
 # Each package as a user gets it, unpacked or installed, and HELP run from
 # it: the DOS ZIP under DOSBox (a home and a configuration of its own), the
 # Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked, the
-# .deb installed with dpkg and removed again, leaving nothing behind. Each
-# package must hold exactly its files, HELP/ and NLS/ of the source whole.
+# .deb installed with dpkg (in a root of its own) and removed again, leaving
+# nothing behind. Each package must hold exactly its files, HELP/ and NLS/ of
+# the source whole.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
 . "$(dirname "$0")/dosbox_run.sh"
@@ -12,9 +13,7 @@ name=velt-help
 work=$(mktemp -d)
 wine=/usr/lib/wine/wine64
 prefix=
-installed=
 cleanup() {
-  [ -n "$installed" ] && dpkg -r "$name" >/dev/null 2>&1
   [ -n "$prefix" ] && WINEPREFIX=$prefix timeout -k 5 30 /usr/lib/wine/wineserver -k 2>/dev/null
   rm -rf "$work"
 }
@@ -133,40 +132,34 @@ run_linux() {
 where="the .tar.gz" run_linux "$work/tgz/opt/velt"
 expect "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"
 
-# The .deb, installed and removed: only on a machine where it meets no
-# files of the user's.
+# The .deb, installed and removed by dpkg in a root of its own (its own
+# database and log too), so that the machine's /opt and package database
+# are never touched, and the check needs no root.
 deb=$packages/${name}_${version}_$(dpkg --print-architecture).deb
-if [ "$(id -u)" != 0 ]; then
-  echo "skipped: the .deb, which only root can install"
-elif dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'ok installed' || [ -e /opt/velt ] ||
-  [ -e "/usr/share/doc/$name" ]; then
-  echo "skipped: the .deb, since $name or /opt/velt is already on this machine"
+root=$work/deb
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+deb_dpkg() { timeout -k 5 120 dpkg --force-not-root --root="$root" --log="$work/dpkg-history.log" "$@"; }
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/deb.list"
+mapfile -t expected < <(shipped opt/velt/)
+same_files "the .deb" "$work/deb.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
+if deb_dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
+  ok "the .deb installs"
+  where="the .deb" run_linux "$root/opt/velt"
+  expect "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
 else
-  dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/deb.list"
-  mapfile -t expected < <(shipped opt/velt/)
-  same_files "the .deb" "$work/deb.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
-  installed=yes
-  if timeout -k 5 120 dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
-    ok "the .deb installs"
-    dpkg -L "$name" >"$work/deb.files"
-    where="the .deb" run_linux /opt/velt
-    expect "the .deb: the licence where Debian keeps it" "$source/LICENSE" "/usr/share/doc/$name/copyright"
+  fail "the .deb installs:"; cat "$work/dpkg.log"
+fi
+if deb_dpkg -r "$name" >"$work/dpkg.log" 2>&1; then
+  left=$(cd "$root" && find . -path ./var -prune -o ! -type d -print)
+  if [ -z "$left" ] && ! dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' "$name" 2>/dev/null |
+    grep -q 'ok installed'; then
+    ok "the .deb is removed and leaves nothing"
   else
-    fail "the .deb installs:"; cat "$work/dpkg.log"
+    fail "the .deb left:"; echo "$left"
   fi
-  if timeout -k 5 120 dpkg -r "$name" >"$work/dpkg.log" 2>&1; then
-    installed=
-    left=$(while read -r path; do
-      case $path in /. | /opt | /usr | /usr/share | /usr/share/doc) ;; *) [ -e "$path" ] && echo "$path" ;; esac
-    done <"$work/deb.files")
-    if [ -z "$left" ] && ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'ok installed'; then
-      ok "the .deb is removed and leaves nothing"
-    else
-      fail "the .deb left:"; echo "$left"
-    fi
-  else
-    fail "the .deb is removed:"; cat "$work/dpkg.log"
-  fi
+else
+  fail "the .deb is removed:"; cat "$work/dpkg.log"
 fi
 
 echo "$passed passed, $failed failed"
