@@ -8,13 +8,14 @@
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
 . "$(dirname "$0")/dosbox_run.sh"
+. "$(dirname "$0")/wine_env.sh"
 packages=$1 source=$2 version=$3
 name=velt-help
 work=$(mktemp -d)
 wine=/usr/lib/wine/wine64
 prefix=
 cleanup() {
-  [ -n "$prefix" ] && WINEPREFIX=$prefix timeout -k 5 30 /usr/lib/wine/wineserver -k 2>/dev/null
+  [ -n "$prefix" ] && wine_remove_prefix "$wine" "$prefix"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -99,19 +100,17 @@ expect "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its inp
 # The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
 zip=$packages/$name-$version-windows.zip
 prefix=$(mktemp -d "$work/wine-XXXXXX")
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
-timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
+wine_new_prefix "$wine" "$prefix"
 unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
 same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt "${expected[@]}"
 unzip -q "$zip" -d "$prefix/drive_c/VELT"
-env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
+wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
 expect "the Windows ZIP: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/windows.out"
-env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
+wine_in "$prefix" env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
 head -1 "$work/windows.err" | grep -q '^HELP: Ein Hilfethema anzeigen' &&
   ok "the Windows ZIP: its German catalog along NLSPATH" ||
   { fail "the Windows ZIP: its German catalog along NLSPATH:"; cat "$work/windows.err"; }
-unset WINEPREFIX
 
 # The .tar.gz, unpacked in a folder of its own.
 tgz=$packages/$name-$version-linux-$(uname -m).tar.gz

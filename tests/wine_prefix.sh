@@ -8,41 +8,25 @@
 # the prefix holds a mark, so that only a prefix made here is ever removed.
 # Usage: wine_prefix.sh make STATE WINE
 #        wine_prefix.sh remove STATE WINE
-#        wine_prefix.sh run STATE WINE COMMAND...   (COMMAND with WINEPREFIX set)
+#        wine_prefix.sh run STATE WINE COMMAND...   (COMMAND in the prefix, with its home)
 set -u
 action=$1 state=$2 wine=$3
 shift 3
 mark=.help-test-prefix
-export WINEDEBUG=-all
-# Wine would otherwise put menu entries and file types of the prefix into
-# the user's desktop settings.
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
+. "$(dirname "$0")/wine_env.sh"
 
 ours() { [ -n "$1" ] && [ -f "$1/$mark" ]; }
 
-# remove_prefix WINE DIR: ends the prefix's server, then removes it.
-remove_prefix() {
-  local server
-  server=$(dirname "$1")/wineserver
-  [ -x "$server" ] || server=wineserver
-  WINEPREFIX=$2 timeout -k 5 30 "$server" -k 2>/dev/null
-  WINEPREFIX=$2 timeout -k 5 30 "$server" -w 2>/dev/null
-  rm -rf "$2"
-}
-
 # new_prefix WINE: makes a prefix in a temporary folder, a copy of
-# HELP_WINEPREFIX's when it is set, and prints its path. Wine's first start
-# in it takes a while; it is done once, before the tests start many programs
-# at a time.
+# HELP_WINEPREFIX's when it is set, and prints its path.
 new_prefix() {
   local dir
   dir=$(mktemp -d "${TMPDIR:-/tmp}/help-wine-XXXXXX") || return 1
-  if [ -n "${HELP_WINEPREFIX:-}" ] && ! cp -a "$HELP_WINEPREFIX/." "$dir/"; then
+  touch "$dir/$mark"
+  if ! wine_new_prefix "$1" "$dir" "${HELP_WINEPREFIX:-}"; then
     rm -rf "$dir"
     return 1
   fi
-  touch "$dir/$mark"
-  WINEPREFIX=$dir timeout -k 5 120 "$1" cmd /c exit >/dev/null 2>&1
   echo "$dir"
 }
 
@@ -54,26 +38,26 @@ make)
   fi
   # A prefix left by an interrupted run is removed first.
   old=$(cat "$state" 2>/dev/null)
-  ours "$old" && remove_prefix "$wine" "$old"
+  ours "$old" && wine_remove_prefix "$wine" "$old"
   dir=$(new_prefix "$wine") || exit 1
   echo "$dir" >"$state"
   ;;
 remove)
   dir=$(cat "$state" 2>/dev/null)
-  ours "$dir" && remove_prefix "$wine" "$dir"
+  ours "$dir" && wine_remove_prefix "$wine" "$dir"
   rm -f "$state"
   ;;
 run)
   dir=$(cat "$state" 2>/dev/null)
   if ours "$dir"; then
-    WINEPREFIX=$dir exec "$@"
+    wine_in "$dir" exec "$@"
   fi
   # Outside the tests' run, as when CTest lists the tests of a program
   # before any test has started: a prefix for this one command.
   dir=$(new_prefix "$wine") || exit 1
-  WINEPREFIX=$dir "$@"
+  wine_in "$dir" "$@"
   status=$?
-  remove_prefix "$wine" "$dir"
+  wine_remove_prefix "$wine" "$dir"
   exit $status
   ;;
 *)

@@ -11,11 +11,9 @@ set -u
 wine=$1 help_exe=$2 tree=$3
 : "${WINEPREFIX:?run through wine_prefix.sh, which names the prefix}"
 export WINEDEBUG=-all
-[ -d "$WINEPREFIX/drive_c" ] || "$wine" cmd /c exit >/dev/null 2>&1  # a new prefix
 
 scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
-root=$(mktemp -d "$WINEPREFIX/drive_c/HELP-XXXXXX") || exit 1
+root=$(mktemp -d "$WINEPREFIX/drive_c/HELP-XXXXXX") || { rm -rf "$scratch"; exit 1; }
 trap 'rm -rf "$root" "$scratch"' EXIT
 top="C:\\${root##*/}"  # the folder as the program sees it
 velt="$top\\VELT"

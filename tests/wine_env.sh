@@ -1,0 +1,43 @@
+# Sourced by the Windows tests: Wine prefixes of their own, which reach
+# nothing of the user's. A prefix made here has a home of its own inside it
+# (DIR/.home), so that the folders Wine links into the Windows user's
+# profile (Desktop, Documents, Downloads) and its desktop settings lie in
+# the prefix, not in the user's home; menu entries and file types are not
+# made at all.
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
+
+# wine_in DIR COMMAND...: runs COMMAND with the prefix DIR and its home.
+wine_in() {
+  local dir=$1
+  shift
+  WINEPREFIX=$dir HOME=$dir/.home XDG_CONFIG_HOME=$dir/.home/.config \
+    XDG_DATA_HOME=$dir/.home/.local/share XDG_CACHE_HOME=$dir/.home/.cache "$@"
+}
+
+# wine_new_prefix WINE DIR [TEMPLATE]: makes the empty folder DIR a prefix,
+# a copy of the prefix TEMPLATE when one is given (only read). The copy's
+# links into its owner's home become empty folders. Wine's first start in it
+# takes a while: it is done here, before the tests start many programs.
+wine_new_prefix() {
+  local wine=$1 dir=$2 template=${3:-} link
+  if [ -n "$template" ]; then
+    cp -a "$template/." "$dir/" || return 1
+    find "$dir/drive_c/users" -mindepth 2 -maxdepth 2 -type l 2>/dev/null | while read -r link; do
+      rm -f "$link" && mkdir -p "$link"
+    done
+  fi
+  mkdir -p "$dir/.home"
+  wine_in "$dir" timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
+}
+
+# wine_remove_prefix WINE DIR: ends the prefix's server and waits for it,
+# so that nothing writes into the prefix while it is removed; then removes it.
+wine_remove_prefix() {
+  local server
+  server=$(dirname "$1")/wineserver
+  [ -x "$server" ] || server=wineserver
+  WINEPREFIX=$2 timeout -k 5 30 "$server" -k 2>/dev/null
+  WINEPREFIX=$2 timeout -k 5 30 "$server" -w 2>/dev/null
+  rm -rf "$2"
+}
