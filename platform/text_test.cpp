@@ -167,10 +167,13 @@ TEST(Text, MovedFromIsEmpty) {
 }
 
 TEST(Text, RefusesASizeThatCannotExist) {
+    Counting counting;
     Text text;
     ASSERT_TRUE(text.assign("ab"));
     EXPECT_FALSE(text.reserve(static_cast<std::size_t>(-1)));
-    volatile std::size_t terabyte = std::size_t{1} << 40;  // more than any test machine has
+    // A size the allocator refuses, whatever the machine would grant.
+    refused_above = std::size_t{1} << 20;
+    volatile std::size_t terabyte = std::size_t{1} << 40;
     EXPECT_FALSE(text.reserve(terabyte));
     EXPECT_FALSE(text.append(std::string_view(text.c_str(), static_cast<std::size_t>(-1) - 1)));
     EXPECT_EQ(text.view(), "ab");  // left as it was
