@@ -35,7 +35,7 @@ bool exists(const char* path) {
 
 // What the case-blind lookup read of a directory: every entry's name, and
 // their order without regard to ASCII case, then by byte. Kept while
-// lookups follow one another with nothing opened, written or run between
+// lookups follow one another with nothing opened or run between
 // them (in HELP, the candidates of one catalog search), so that each
 // directory is read once for all of them; checked against the directory
 // itself before each use.
@@ -304,7 +304,6 @@ void platform_text_close(TextFile& file) {
 }
 
 void platform_write(Stream stream, std::string_view text) {
-    forget_listings();
     // POSIX streams have no text mode: a line feed goes out as it is.
     std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
 }

@@ -1,6 +1,6 @@
 // What the POSIX host's case-blind lookup reads, for its tests. The lookup
 // keeps what it read of each directory while lookups follow one another
-// with nothing opened, written or run between them.
+// with nothing opened or run between them.
 #pragma once
 
 #include <cstddef>
