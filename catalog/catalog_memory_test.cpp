@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -92,7 +93,8 @@ protected:
 };
 
 TEST_F(OutOfMemory, AnEntryThatCannotBeStoredShowsItsDefault) {
-    // Long enough that neither the key nor the text fits inside a string.
+    // The node, the copy of the key and the copy of the text each take an
+    // allocation of their own.
     const std::string key = "100000000.200000000";
     const std::string text(100, 't');
     MessageNode* node = nullptr;
@@ -170,29 +172,28 @@ void prepare(const HelpRun& run) {
     for (const auto& [name, value] : run.settings) fake_setenv(name, value);
 }
 
+// The usage screen with the texts of the German catalog above.
+constexpr std::string_view kGermanScreen[] = {
+    "HELP: Hilfe!\n", "Aufruf:\n", "  HELP [ Thema ]\n", "Umgebung:\n",
+    "  PAGER: Anzeigeprogramm\n", "  HELPPATH: Hilfeverzeichnis\n", "  LANG: Sprache\n",
+};
+
 // Each line of the usage screen in English or in German: a text of the
 // catalog that could not be stored shows its default.
-bool whole_usage_screen(const std::string& written) {
-    const std::vector<std::pair<std::string, std::string>> lines = {
-        {"HELP: Display a help topic\n", "HELP: Hilfe!\n"},
-        {"Usage:\n", "Aufruf:\n"},
-        {"  HELP [ topic ]\n", "  HELP [ Thema ]\n"},
-        {"Environment:\n", "Umgebung:\n"},
-        {"  PAGER: Pager program to display a text file\n", "  PAGER: Anzeigeprogramm\n"},
-        {"  HELPPATH: Directory that contains your help files\n", "  HELPPATH: Hilfeverzeichnis\n"},
-        {"  LANG: Preferred language for your help files\n", "  LANG: Sprache\n"},
-    };
-    std::size_t at = 0;
-    for (const auto& [english, german] : lines) {
-        if (written.compare(at, english.size(), english) == 0) {
-            at += english.size();
-        } else if (written.compare(at, german.size(), german) == 0) {
-            at += german.size();
+bool whole_usage_screen(std::string_view written) {
+    std::string_view english = kUsageScreen;
+    for (std::string_view german : kGermanScreen) {
+        std::string_view line = english.substr(0, english.find('\n') + 1);
+        english.remove_prefix(line.size());
+        if (written.substr(0, line.size()) == line) {
+            written.remove_prefix(line.size());
+        } else if (written.substr(0, german.size()) == german) {
+            written.remove_prefix(german.size());
         } else {
             return false;
         }
     }
-    return at == written.size();
+    return english.empty() && written.empty();
 }
 
 TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
