@@ -89,6 +89,9 @@ index="\"$shown\\INDEX.EN\""$'\r\n'
 topic="\"$shown\\copy.EN\""$'\r\n'
 check "the index through ECHO" 2 "$index" "" PAGER=ECHO --
 check "a topic through ECHO" 2 "$topic" "" PAGER=ECHO -- copy
+# A variable set to the empty value counts as set: no extension, no directory.
+check "an empty LANG" 2 "\"$shown\\INDEX\""$'\r\n' "" PAGER=ECHO LANG= --
+check "an empty HELPPATH" 2 $'"copy.EN"\r\n' "" PAGER=ECHO HELPPATH= -- copy
 check "a path of its own" 2 $'"D:\\DOCS\\NOTES.TXT"\r\n' "" PAGER=ECHO -- 'D:\DOCS\NOTES.TXT'
 check "HELPPATH and LANG" 2 "\"$top\\H\\copy.DE\""$'\r\n' "" PAGER=ECHO "HELPPATH=$top\\H" LANG=DE -- copy
 check "the topic through MORE" 2 $'COPY copies files.\r\n' "" "HELPPATH=$top\H" -- copy
