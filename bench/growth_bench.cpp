@@ -38,6 +38,7 @@ struct Setup {
 };
 
 long cpu_limit = 60;
+fs::path bench_root;  // the folder of all inputs, removed on every way out
 
 // One run of `help /?` in `dir` with LANG and NLSPATH of `setup` and nothing
 // else in its environment; its output goes to /dev/null. The peak memory
@@ -71,6 +72,8 @@ Measure run_once(const std::string& help, const fs::path& dir, const Setup& setu
     m.stopped = WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL);
     if (!m.stopped && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         std::fprintf(stderr, "help /? did not end with status 0 (wait status %d)\n", status);
+        std::error_code ignored;
+        fs::remove_all(bench_root, ignored);
         std::exit(1);
     }
     return m;
@@ -215,9 +218,9 @@ void print_row(const Input& input, std::size_t size, const Measure& m, const Mea
 int main(int argc, char** argv) {
     std::string help = fs::absolute(argc > 1 ? argv[1] : HELP_BINARY).string();  // runs elsewhere
     if (argc > 2) cpu_limit = std::atol(argv[2]);
-    char pattern[] = "/tmp/help-growth-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) return 1;
-    fs::path root = pattern;
+    std::string pattern = (fs::temp_directory_path() / "help-growth-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    fs::path root = bench_root = pattern;
     fs::create_directories(root / "floor" / "NLS");
     Measure floor = best_of_three(help, root / "floor", Setup{});
     std::printf("floor (no catalog): %.3fs %.1fMB\n", floor.seconds, floor.peak_kb / 1024.0);
