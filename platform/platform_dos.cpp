@@ -88,6 +88,28 @@ bool is_device(u16 handle) {
     return !dos(r) && (r.dx & 0x80) != 0;
 }
 
+void close_handle(u16 handle) {
+    Registers r;
+    r.ax = 0x3E00;
+    r.bx = handle;
+    dos(r);
+}
+
+// Opens the file `path` (ended by a NUL) for reading into `handle`. CON,
+// NUL, AUX and the like open like files but are none: false for them.
+bool open_file(const char* path, u16& handle) {
+    Registers r;
+    r.ax = 0x3D00;  // for reading
+    r.dx = offset_of(path);
+    if (dos(r)) return false;
+    if (is_device(r.ax)) {
+        close_handle(r.ax);
+        return false;
+    }
+    handle = r.ax;
+    return true;
+}
+
 void write_handle(u16 handle, const char* bytes, u16 length) {
     if (length == 0) return;
     Registers r;
@@ -197,16 +219,10 @@ bool same_letters(std::string_view a, std::string_view b) {
 bool names_a_program(std::string_view path) {
     std::string_view extension = path.substr(path.size() < 4 ? 0 : path.size() - 4);
     if (!same_letters(extension, ".COM") && !same_letters(extension, ".EXE")) return false;
-    Registers open;
-    open.ax = 0x3D00;  // for reading
-    open.dx = offset_of(path.data());
-    if (dos(open)) return false;
-    bool device = is_device(open.ax);
-    Registers close;
-    close.ax = 0x3E00;
-    close.bx = open.ax;
-    dos(close);
-    return !device;
+    u16 handle;
+    if (!open_file(path.data(), handle)) return false;
+    close_handle(handle);
+    return true;
 }
 
 }  // namespace
@@ -250,19 +266,8 @@ bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
     Text name;
     if (!name.assign(path)) return false;
-    Registers r;
-    r.ax = 0x3D00;  // open for reading
-    r.dx = offset_of(name.c_str());
-    if (dos(r)) return false;
-    u16 handle = r.ax;
-    // CON, NUL, AUX and the like open like files but are none to read.
-    if (is_device(handle)) {
-        Registers close;
-        close.ax = 0x3E00;
-        close.bx = handle;
-        dos(close);
-        return false;
-    }
+    u16 handle;
+    if (!open_file(name.c_str(), handle)) return false;
     file.handle = handle;
     return true;
 }
@@ -281,38 +286,36 @@ bool platform_text_fill(TextFile& file) {
 }
 
 void platform_text_close(TextFile& file) {
-    if (file.handle >= 0) {
-        Registers r;
-        r.ax = 0x3E00;
-        r.bx = static_cast<u16>(file.handle);
-        dos(r);
-    }
+    if (file.handle >= 0) close_handle(static_cast<u16>(file.handle));
     file.handle = -1;
 }
 
 void platform_write(Stream stream, std::string_view text) {
-    // Text streams: each line feed goes out as CR LF.
-    bool at_once = stream == Stream::Error || output_is_device;
-    u16 handle = stream == Stream::Error ? 2 : 1;
+    // Text streams: each line feed goes out as CR LF. Standard error goes out
+    // at once, through a piece of the stack; standard output gathers in its
+    // block, which goes out at once when it is a device.
     char piece[64];
-    u16 used = 0;
+    u16 piece_used = 0;
+    bool error = stream == Stream::Error;
+    char* bytes = error ? piece : output_buffer;
+    u16& used = error ? piece_used : output_used;
+    u16 size = error ? sizeof piece : kOutputBlock;
+    u16 handle = error ? 2 : 1;
     auto put = [&](char c) {
-        if (at_once) {
-            if (used == sizeof piece) {
-                write_handle(handle, piece, used);
-                used = 0;
-            }
-            piece[used++] = c;
-        } else {
-            if (output_used == kOutputBlock) flush_output();
-            output_buffer[output_used++] = c;
+        if (used == size) {
+            write_handle(handle, bytes, used);
+            used = 0;
         }
+        bytes[used++] = c;
     };
     for (char c : text) {
         if (c == '\n') put('\r');
         put(c);
     }
-    if (at_once) write_handle(handle, piece, used);
+    if (error || output_is_device) {
+        write_handle(handle, bytes, used);
+        used = 0;
+    }
 }
 
 // DOS takes paths as they stand and ignores case itself.
