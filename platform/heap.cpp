@@ -96,7 +96,7 @@ void heap_release(Heap& heap, void* block) {
 }
 
 bool heap_set_limit(Heap& heap, std::uintptr_t limit) {
-    if (limit < heap.top || limit < heap.start) return false;
+    if (limit < heap.top) return false;  // (and so below its start)
     heap.limit = limit;
     return true;
 }

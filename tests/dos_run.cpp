@@ -51,8 +51,6 @@ int dos_run(const char* path, std::span<const char* const> words, std::uint16_t 
     }
     tail[0] = static_cast<char>(n - 1);
     tail[n] = '\r';
-    Dos shrink{0x4A00, 0x1000, 0, 0};  // this program's segment, no more
-    dos(shrink);
     u16 ds;
     asm volatile("movw %%ds, %0" : "=r"(ds));
     ExecBlock block{environment, offset_of(tail), ds, offset_of(blank_fcb), ds, offset_of(blank_fcb), ds};
