@@ -3,8 +3,9 @@
    program segment prefix when CS and SS are FFF0h relative to the load
    segment. The header asks for just what fills one 64 KB segment, so that
    the rest of memory stays free for the command interpreter: image, data,
-   stack, then the heap. */
-OUTPUT_FORMAT(binary)
+   stack, then the heap. Linked as ELF, of which objcopy keeps the loaded
+   sections, from the header on, as the file. */
+OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
 EXTERN(_start)  /* from the runtime in the host library, which nothing calls */
 SECTIONS {

@@ -50,8 +50,7 @@ bool cmd_interpreter_line(Text& line, std::string_view interpreter, std::string_
 // word, so that a path holding one reaches the pager as two words (a switch,
 // even). A double quote would open quoting in the pager's own reading, and a
 // line break ends the tail. True when `path` holds none of these; no DOS
-// file name holds any. (COMMAND.COM's part is inline: the DOS program's
-// image, which keeps every function it links, stays as small as before.)
+// file name holds any.
 inline bool dos_passable(std::string_view path) {
     return path.find_first_of("|<>%\" \t\r\n") == std::string_view::npos;
 }
