@@ -39,7 +39,9 @@ set(CMAKE_RANLIB ranlib CACHE FILEPATH "")
 set(HELP_DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
 # Linked as ELF, where --gc-sections drops every function nothing calls (ld
 # drops none when it writes a raw image), then cut to the image by objcopy.
+# The ELF file is never run, so ld's warnings about its stack and segment
+# permissions do not apply.
 set(CMAKE_CXX_LINK_EXECUTABLE
-  "ld -m elf_i386 --gc-sections -T ${HELP_DOS_LINKER_SCRIPT} <OBJECTS> <LINK_LIBRARIES> -o <TARGET>.elf"
+  "ld -m elf_i386 --gc-sections -z noexecstack --no-warn-rwx-segments -T ${HELP_DOS_LINKER_SCRIPT} <OBJECTS> <LINK_LIBRARIES> -o <TARGET>.elf"
   "objcopy -O binary <TARGET>.elf <TARGET>")
 set(HELP_PLATFORM dos CACHE STRING "" FORCE)

@@ -11,59 +11,17 @@
 
 #include "platform/command_line.h"
 #include "platform/command_text.h"
+#include "platform/dos_calls.h"
 #include "platform/dos_runtime.h"
 #include "platform/environment_block.h"
 #include "platform/platform.h"
 
 namespace {
 
-using u8 = std::uint8_t;
-using u16 = std::uint16_t;
+using namespace dos_calls;
 
 constexpr std::size_t kEnvironmentLimit = 8192;
 constexpr u16 kOutputBlock = 512;
-
-struct Registers {
-    u16 ax = 0, bx = 0, cx = 0, dx = 0;
-};
-
-// One call of int 21h with the data segment as it is. Returns the carry flag:
-// true when DOS reports an error.
-bool dos(Registers& r) {
-    bool carry;
-    asm volatile("int $0x21"
-                 : "=@ccc"(carry), "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx)
-                 :
-                 : "memory");
-    return carry;
-}
-
-// A byte of the program segment prefix, which starts at offset 0 of this
-// segment: read through the assembler, as a C++ pointer there is null.
-u8 psp_byte(u16 offset) {
-    u8 value;
-    asm volatile("movb (%%bx), %0" : "=q"(value) : "b"(offset) : "memory");
-    return value;
-}
-
-u16 psp_word(u16 offset) { return static_cast<u16>(psp_byte(offset) | psp_byte(offset + 1) << 8); }
-
-u8 far_byte(u16 segment, u16 offset) {
-    u8 value;
-    asm volatile("pushw %%es\n\tmovw %w1, %%es\n\tmovb %%es:(%%bx), %0\n\tpopw %%es"
-                 : "=q"(value)
-                 : "r"(segment), "b"(offset)
-                 : "memory");
-    return value;
-}
-
-u16 data_segment() {
-    u16 segment;
-    asm volatile("movw %%ds, %0" : "=r"(segment));
-    return segment;
-}
-
-u16 offset_of(const void* p) { return static_cast<u16>(reinterpret_cast<std::uintptr_t>(p)); }
 
 // The environment block as it was at start-up, copied into this segment: its
 // entries, the empty entry that ends them, and (DOS 3.0 and later) a word and
@@ -173,12 +131,13 @@ u16 exec_saved_sp;
 u16 exec_saved_ss;
 }
 
-namespace {
-
-bool exec(const char* program, const ExecBlock& block) {
+bool dos_calls::exec(const char* path, const char* tail, u16 environment) {
+    u16 segment = data_segment();
+    ExecBlock block{environment, offset_of(tail), segment, offset_of(blank_fcb), segment,
+                    offset_of(blank_fcb), segment};
     bool carry;
     u16 ax = 0x4B00;
-    u16 dx = offset_of(program);
+    u16 dx = offset_of(path);
     u16 bx = offset_of(&block);
     asm volatile(
         "pushl %%ebp\n\t"
@@ -201,6 +160,8 @@ bool exec(const char* program, const ExecBlock& block) {
         : "ecx", "esi", "edi", "memory");
     return !carry;
 }
+
+namespace {
 
 bool same_letters(std::string_view a, std::string_view b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -334,11 +295,8 @@ int platform_run_command(std::string_view command, std::string_view argument) {
 
     dos_lend_memory();
     flush_output();
-    u16 segment = data_segment();
-    ExecBlock block{0, offset_of(command_tail), segment, offset_of(blank_fcb), segment,
-                    offset_of(blank_fcb), segment};
     // The value lies in the environment, ended by its NUL.
-    bool ran = exec(comspec->data(), block);
+    bool ran = exec(comspec->data(), command_tail, 0);
     dos_reclaim_memory();
     return ran ? 0 : -1;
 }

@@ -3,12 +3,13 @@
 // command tail and this environment, and ends with PROGRAM's status: 200
 // for a wrong call, 201 when less than that is free, 203 when PROGRAM could
 // not be started. For the DOS tests: HELP.EXE started where memory is short.
+#include "platform/dos_calls.h"
 #include "platform/platform.h"
 #include "tests/dos_run.h"
 
-namespace {
+using namespace dos_calls;
 
-using u16 = std::uint16_t;
+namespace {
 
 bool parse_hex(std::string_view text, u16& value) {
     if (text.empty() || text.size() > 4) return false;
@@ -24,11 +25,11 @@ bool parse_hex(std::string_view text, u16& value) {
 // Takes the largest free block but `leave` paragraphs and the one that heads
 // what is left. The block stays taken until this program ends.
 bool take_all_but(u16 leave) {
-    Dos largest{0x4800, 0xFFFF, 0, 0};
+    Registers largest{0x4800, 0xFFFF, 0, 0};
     dos(largest);  // fails, and says in BX how much is free
     if (largest.bx <= leave + 1) return largest.bx >= leave;
-    Dos take{0x4800, static_cast<u16>(largest.bx - leave - 1), 0, 0};
-    return dos(take);
+    Registers take{0x4800, static_cast<u16>(largest.bx - leave - 1), 0, 0};
+    return !dos(take);
 }
 
 }  // namespace

@@ -6,38 +6,19 @@
 // does not fit in 32 KB. For the DOS tests: DOSBox's COMMAND.COM redirects
 // only standard output, takes no line of more than 127 characters and keeps
 // its environment small.
-#include <cstdint>
-
+#include "platform/dos_calls.h"
 #include "platform/platform.h"
 #include "tests/dos_run.h"
 
+using namespace dos_calls;
+
 namespace {
 
-using u16 = std::uint16_t;
-
-void far_put(u16 segment, u16 offset, char c) {
-    asm volatile("pushw %%es\n\tmovw %w0, %%es\n\tmovb %b2, %%es:(%%bx)\n\tpopw %%es"
-                 : : "r"(segment), "b"(offset), "q"(c) : "memory");
-}
-
-char far_get(u16 segment, u16 offset) {
-    char c;
-    asm volatile("pushw %%es\n\tmovw %w1, %%es\n\tmovb %%es:(%%bx), %0\n\tpopw %%es"
-                 : "=q"(c) : "r"(segment), "b"(offset) : "memory");
-    return c;
-}
-
-u16 psp_word(u16 offset) {
-    u16 value;
-    asm volatile("movw (%%bx), %0" : "=r"(value) : "b"(offset) : "memory");
-    return value;
-}
-
 bool error_stream_to(const char* path) {
-    Dos create{0x3C00, 0, 0, offset_of(path)};
-    if (!dos(create)) return false;
-    Dos duplicate{0x4600, create.ax, 2, 0};
-    return dos(duplicate);
+    Registers create{0x3C00, 0, 0, offset_of(path)};
+    if (dos(create)) return false;
+    Registers duplicate{0x4600, create.ax, 2, 0};
+    return !dos(duplicate);
 }
 
 constexpr std::size_t kBlock = 0x8000;  // the new block's size: 32 KB
@@ -46,8 +27,8 @@ constexpr std::size_t kBlock = 0x8000;  // the new block's size: 32 KB
 // at all for "!". Returns 0 when there is no memory for it, or when they do
 // not fit in it with the NULs that end them.
 u16 environment_with(std::string_view setting) {
-    Dos allocate{0x4800, kBlock / 16, 0, 0};
-    if (!dos(allocate)) return 0;
+    Registers allocate{0x4800, kBlock / 16, 0, 0};
+    if (dos(allocate)) return 0;
     u16 segment = allocate.ax, own = psp_word(0x2C);
     std::size_t at = 0;
     auto put = [&](char c) {
@@ -60,8 +41,8 @@ u16 environment_with(std::string_view setting) {
         far_put(segment, 1, 0);
         return segment;
     }
-    for (u16 i = 0; far_get(own, i) != 0 || (i != 0 && far_get(own, i - 1) != 0); ++i) {
-        if (!put(far_get(own, i))) return 0;
+    for (u16 i = 0; far_byte(own, i) != 0 || (i != 0 && far_byte(own, i - 1) != 0); ++i) {
+        if (!put(far_byte(own, i))) return 0;
     }
     std::size_t star = setting.find('*');
     if (setting != "-") {
