@@ -18,7 +18,7 @@ command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 drive=$work/c
-mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$work/home"
+mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"

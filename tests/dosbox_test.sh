@@ -18,7 +18,7 @@ command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
 drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
+mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"

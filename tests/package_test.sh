@@ -40,7 +40,7 @@ same_files() {
 
 # The DOS ZIP, unpacked as C:\VELT of a DOSBox drive.
 zip=$packages/$name-$version-dos.zip
-mkdir -p "$work/dos/c/VELT" "$work/dos/home"
+mkdir -p "$work/dos/c/VELT"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "")
 same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
