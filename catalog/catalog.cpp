@@ -9,7 +9,7 @@
 #include "catalog/message_table.h"
 #include "paths/paths.h"
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 // Reads the file at `path` into the message table. Returns 1 when the file
 // could be opened, whether or not it held any entry, and 0 when it could not

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 struct MessageNode {
     std::unique_ptr<MessageNode> next;

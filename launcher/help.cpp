@@ -3,7 +3,7 @@
 #include "catalog/catalog.h"
 #include "paths/paths.h"
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // Joins the parts of a path into `destination`, replacing what it held. An
 // empty part is left out. The drive gives its first character and ":"; the

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 // POSIX shell: `word` in single quotes, inside which the shell takes every
 // byte literally; a single quote in it is closed, escaped and reopened. The

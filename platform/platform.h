@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // The arguments of the program as start-up hands them to the driver, from
 // what main received. Argument 0 is the path of the program file as the host

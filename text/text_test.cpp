@@ -1,6 +1,6 @@
 // The text buffer. This program replaces the global allocator, so that it
 // can count the buffers a text takes and refuse the ones it is told to.
-#include "platform/text.h"
+#include "text/text.h"
 
 #include <gtest/gtest.h>
 
