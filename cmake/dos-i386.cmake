@@ -1,7 +1,7 @@
 # HELP.EXE for DOS, made with clang for a 386 in real mode and GNU ld: a
 # freestanding, tiny-model program without exceptions, linked into an MZ
 # image by dos.ld. libstdc++'s header-only parts are used as they are;
-# dos_runtime.cpp supplies what a C library would.
+# platform/dos/runtime.cpp supplies what a C library would.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER clang++)
@@ -36,7 +36,7 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "")
 
 set(CMAKE_AR ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ranlib CACHE FILEPATH "")
-set(HELP_DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
+set(HELP_DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../platform/dos/dos.ld)
 # Linked as ELF, where --gc-sections drops every function nothing calls (ld
 # drops none when it writes a raw image), then cut to the image by objcopy.
 # The ELF file is never run, so ld's warnings about its stack and segment

@@ -6,9 +6,10 @@
 find_program(HELP_GNU_AS NAMES as REQUIRED)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/dos_start.o
-  COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/dos_start.o ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_start.s)
-target_sources(platform_host PRIVATE platform/dos_runtime.cpp ${CMAKE_BINARY_DIR}/dos_start.o)
+  COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/dos_start.o ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos/start.s
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos/start.s)
+target_sources(platform_host PRIVATE platform/dos/memory.cpp platform/dos/runtime.cpp platform/dos/start.cpp
+  ${CMAKE_BINARY_DIR}/dos_start.o)
 target_link_libraries(platform_host PUBLIC heap)
 add_executable(help_program launcher/main.cpp)
 target_link_libraries(help_program PRIVATE help_core platform_host)

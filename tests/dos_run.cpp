@@ -1,6 +1,6 @@
 #include "tests/dos_run.h"
 
-#include "platform/dos_calls.h"
+#include "platform/dos/calls.h"
 
 using namespace dos_calls;
 
@@ -19,7 +19,7 @@ int dos_run(const char* path, std::span<const char* const> words, std::uint16_t 
     tail[0] = static_cast<char>(n - 1);
     tail[n] = '\r';
     if (!exec(path, tail, environment)) return -1;
-    Registers status{0x4D00, 0, 0, 0};
+    Registers status{ax_for(kChildStatus), 0, 0, 0};
     dos(status);
     return status.ax & 0xFF;
 }

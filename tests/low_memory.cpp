@@ -3,7 +3,7 @@
 // command tail and this environment, and ends with PROGRAM's status: 200
 // for a wrong call, 201 when less than that is free, 203 when PROGRAM could
 // not be started. For the DOS tests: HELP.EXE started where memory is short.
-#include "platform/dos_calls.h"
+#include "platform/dos/calls.h"
 #include "platform/platform.h"
 #include "tests/dos_run.h"
 
@@ -25,10 +25,10 @@ bool parse_hex(std::string_view text, u16& value) {
 // Takes the largest free block but `leave` paragraphs and the one that heads
 // what is left. The block stays taken until this program ends.
 bool take_all_but(u16 leave) {
-    Registers largest{0x4800, 0xFFFF, 0, 0};
+    Registers largest{ax_for(kAllocate), 0xFFFF, 0, 0};
     dos(largest);  // fails, and says in BX how much is free
     if (largest.bx <= leave + 1) return largest.bx >= leave;
-    Registers take{0x4800, static_cast<u16>(largest.bx - leave - 1), 0, 0};
+    Registers take{ax_for(kAllocate), static_cast<u16>(largest.bx - leave - 1), 0, 0};
     return !dos(take);
 }
 

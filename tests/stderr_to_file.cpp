@@ -6,7 +6,7 @@
 // does not fit in 32 KB. For the DOS tests: DOSBox's COMMAND.COM redirects
 // only standard output, takes no line of more than 127 characters and keeps
 // its environment small.
-#include "platform/dos_calls.h"
+#include "platform/dos/calls.h"
 #include "platform/platform.h"
 #include "tests/dos_run.h"
 
@@ -15,9 +15,9 @@ using namespace dos_calls;
 namespace {
 
 bool error_stream_to(const char* path) {
-    Registers create{0x3C00, 0, 0, offset_of(path)};
+    Registers create{ax_for(kCreate), 0, 0, offset_of(path)};
     if (dos(create)) return false;
-    Registers duplicate{0x4600, create.ax, 2, 0};
+    Registers duplicate{ax_for(kDuplicateHandle), create.ax, 2, 0};
     return !dos(duplicate);
 }
 
@@ -27,7 +27,7 @@ constexpr std::size_t kBlock = 0x8000;  // the new block's size: 32 KB
 // at all for "!". Returns 0 when there is no memory for it, or when they do
 // not fit in it with the NULs that end them.
 u16 environment_with(std::string_view setting) {
-    Registers allocate{0x4800, kBlock / 16, 0, 0};
+    Registers allocate{ax_for(kAllocate), kBlock / 16, 0, 0};
     if (dos(allocate)) return 0;
     u16 segment = allocate.ax, own = psp_word(0x2C);
     std::size_t at = 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/platform_posix.h"
+#include "platform/posix/listing_cache.h"
 #include "tests/test_files.h"
 
 extern char** environ;
@@ -141,14 +141,14 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
         {{""}, {""}, 0},
     };
     for (const Case& c : cases) {
-        posix_forget_listings();
-        std::size_t before = posix_directories_read();
+        listing_forget();
+        std::size_t before = listing_directories_read();
         for (std::size_t i = 0; i < c.dos.size(); ++i) {
             Text host;
             ASSERT_TRUE(platform_host_path(host, c.dos[i]));
             EXPECT_EQ(host.view(), c.host[i]) << c.dos[i];
         }
-        EXPECT_EQ(posix_directories_read() - before, c.reads) << c.dos[0];
+        EXPECT_EQ(listing_directories_read() - before, c.reads) << c.dos[0];
     }
 }
 
@@ -158,8 +158,8 @@ TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
     dir.write("f", "");
     std::string r = dir.str();
     Text host;
-    posix_forget_listings();
-    std::size_t before = posix_directories_read();
+    listing_forget();
+    std::size_t before = listing_directories_read();
     ASSERT_TRUE(platform_host_path(host, r + "\\sub\\X"));
     EXPECT_EQ(host.view(), r + "/sub/X");
 
@@ -168,7 +168,7 @@ TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
     dir.write("sub/x", "");
     ASSERT_TRUE(platform_host_path(host, r + "\\sub\\X"));
     EXPECT_EQ(host.view(), r + "/sub/x");
-    EXPECT_EQ(posix_directories_read() - before, 2u);
+    EXPECT_EQ(listing_directories_read() - before, 2u);
 
     // A file that opens ends the search: the next lookup reads afresh.
     TextFile file;
@@ -177,7 +177,7 @@ TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
     ASSERT_TRUE(platform_host_path(host, r + "\\SUB\\X"));
     EXPECT_EQ(host.view(), r + "/sub/x");
     // The tree's directory for F, then again for SUB, and the new sub.
-    EXPECT_EQ(posix_directories_read() - before, 5u);
+    EXPECT_EQ(listing_directories_read() - before, 5u);
 }
 
 // An interpreter that records its arguments, one a line, then exits 7.

@@ -1,9 +1,9 @@
 // The host layer for DOS itself: a tiny-model program (code, data, heap and
 // stack in one 64 KB segment, CS = DS = ES = SS) that asks DOS for every
-// service through int 21h. The program is built freestanding: its start-up,
-// heap and the functions a C library would hold are dos_runtime.cpp's. Only
-// the services of platform.h and the two that the runtime calls live here;
-// the rest is file-local.
+// service through int 21h (calls.h). The program is built freestanding: its
+// start-up is start.s and start.cpp, its heap memory.cpp's, the functions a
+// C library would hold runtime.cpp's. Only the services of platform.h and
+// the two of host.h live here; the rest is file-local.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,17 +11,27 @@
 
 #include "platform/command_line.h"
 #include "platform/command_text.h"
-#include "platform/dos_calls.h"
-#include "platform/dos_runtime.h"
-#include "platform/environment_block.h"
+#include "platform/dos/calls.h"
+#include "platform/dos/environment_block.h"
+#include "platform/dos/host.h"
+#include "platform/dos/memory.h"
 #include "platform/platform.h"
 
 namespace {
 
 using namespace dos_calls;
 
-constexpr std::size_t kEnvironmentLimit = 8192;
+// The environment block that DOS hands a program may take up to 32 KB; the
+// one that exec makes for a child, a copy of it with the interpreter's path
+// after it, must stay under 8 KB.
+constexpr std::size_t kEnvironmentRead = 0x8000;
+constexpr std::size_t kChildEnvironmentLimit = 8192;
 constexpr u16 kOutputBlock = 512;
+
+// Where the program segment prefix keeps the environment's segment and the
+// command tail (a length, the text and a CR).
+constexpr u16 kPspEnvironment = 0x2C;
+constexpr u16 kPspTail = 0x80;
 
 // The environment block as it was at start-up, copied into this segment: its
 // entries, the empty entry that ends them, and (DOS 3.0 and later) a word and
@@ -41,14 +51,14 @@ u16 output_used = 0;
 
 bool is_device(u16 handle) {
     Registers r;
-    r.ax = 0x4400;
+    r.ax = ax_for(kDeviceInformation);
     r.bx = handle;
-    return !dos(r) && (r.dx & 0x80) != 0;
+    return !dos(r) && (r.dx & 0x80) != 0;  // bit 7: a character device, not a file
 }
 
 void close_handle(u16 handle) {
     Registers r;
-    r.ax = 0x3E00;
+    r.ax = ax_for(kClose);
     r.bx = handle;
     dos(r);
 }
@@ -57,7 +67,7 @@ void close_handle(u16 handle) {
 // NUL, AUX and the like open like files but are none: false for them.
 bool open_file(const char* path, u16& handle) {
     Registers r;
-    r.ax = 0x3D00;  // for reading
+    r.ax = ax_for(kOpen);  // for reading
     r.dx = offset_of(path);
     if (dos(r)) return false;
     if (is_device(r.ax)) {
@@ -71,7 +81,7 @@ bool open_file(const char* path, u16& handle) {
 void write_handle(u16 handle, const char* bytes, u16 length) {
     if (length == 0) return;
     Registers r;
-    r.ax = 0x4000;
+    r.ax = ax_for(kWrite);
     r.bx = handle;
     r.cx = length;
     r.dx = offset_of(bytes);
@@ -84,17 +94,17 @@ void flush_output() {
 }
 
 void copy_environment() {
-    u16 segment = psp_word(0x2C);
+    u16 segment = psp_word(kPspEnvironment);
     if (segment == 0) return;
     Registers version;
-    version.ax = 0x3000;
+    version.ax = ax_for(kGetVersion);
     dos(version);
     EnvironmentScan scan;
     scan.with_path = (version.ax & 0xFF) >= 3;
-    // DOS keeps the block under 32 KB: one that runs on counts as none.
+    // A block that runs on past what DOS can make counts as none.
     std::size_t at = 0;
-    while (at < 0x8000 && environment_scan(scan, far_byte(segment, static_cast<u16>(at)))) ++at;
-    if (at == 0x8000) return;
+    while (at < kEnvironmentRead && environment_scan(scan, far_byte(segment, static_cast<u16>(at)))) ++at;
+    if (at == kEnvironmentRead) return;
     environment.reset(new (std::nothrow) char[scan.size + 1]);
     if (environment == nullptr) return;  // too large for this segment: none at all
     for (std::size_t i = 0; i < scan.size; ++i) {
@@ -107,61 +117,10 @@ void copy_environment() {
 
 char switch_character() {
     Registers r;
-    r.ax = 0x3700;
+    r.ax = ax_for(kGetSwitchCharacter);
     if (dos(r) || (r.ax & 0xFF) == 0xFF) return '/';
     return static_cast<char>(r.dx & 0xFF);
 }
-
-// The parameter block of exec: the environment (0: a copy of this one), the
-// command tail and two file control blocks, as far pointers.
-struct [[gnu::packed]] ExecBlock {
-    u16 environment_segment;
-    u16 tail_offset, tail_segment;
-    u16 fcb1_offset, fcb1_segment;
-    u16 fcb2_offset, fcb2_segment;
-};
-
-char blank_fcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 0};
-
-}  // namespace
-
-// Where exec keeps the stack: DOS before 3.0 keeps no register but CS:IP.
-extern "C" {
-u16 exec_saved_sp;
-u16 exec_saved_ss;
-}
-
-bool dos_calls::exec(const char* path, const char* tail, u16 environment) {
-    u16 segment = data_segment();
-    ExecBlock block{environment, offset_of(tail), segment, offset_of(blank_fcb), segment,
-                    offset_of(blank_fcb), segment};
-    bool carry;
-    u16 ax = 0x4B00;
-    u16 dx = offset_of(path);
-    u16 bx = offset_of(&block);
-    asm volatile(
-        "pushl %%ebp\n\t"
-        "pushw %%ds\n\t"
-        "pushw %%es\n\t"
-        "pushw %%ds\n\t"
-        "popw %%es\n\t"
-        "movw %%sp, %%cs:exec_saved_sp\n\t"
-        "movw %%ss, %%cs:exec_saved_ss\n\t"
-        "int $0x21\n\t"
-        "cli\n\t"
-        "movw %%cs:exec_saved_ss, %%ss\n\t"
-        "movw %%cs:exec_saved_sp, %%sp\n\t"
-        "sti\n\t"
-        "popw %%es\n\t"
-        "popw %%ds\n\t"
-        "popl %%ebp"
-        : "=@ccc"(carry), "+a"(ax), "+b"(bx), "+d"(dx)
-        :
-        : "ecx", "esi", "edi", "memory");
-    return !carry;
-}
-
-namespace {
 
 bool same_letters(std::string_view a, std::string_view b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -197,11 +156,11 @@ void dos_host_flush() { flush_output(); }
 
 std::span<const char* const> platform_arguments(int, char**) {
     // Argument 0 is the path DOS put after the environment; the words are
-    // those of the command tail at 80h, up to its carriage return.
-    u8 length = psp_byte(0x80);
+    // those of the command tail, up to its carriage return.
+    u8 length = psp_byte(kPspTail);
     std::size_t n = 0;
     while (n < length && n < sizeof tail - 1) {
-        char c = static_cast<char>(psp_byte(static_cast<u16>(0x81 + n)));
+        char c = static_cast<char>(psp_byte(static_cast<u16>(kPspTail + 1 + n)));
         if (c == '\r') break;
         tail[n++] = c;
     }
@@ -236,7 +195,7 @@ bool platform_text_open(TextFile& file, std::string_view path) {
 bool platform_text_fill(TextFile& file) {
     if (file.handle < 0) return false;
     Registers r;
-    r.ax = 0x3F00;
+    r.ax = ax_for(kRead);
     r.bx = static_cast<u16>(file.handle);
     r.cx = static_cast<u16>(file.buffer.size());
     r.dx = offset_of(file.buffer.data());
@@ -285,26 +244,26 @@ bool platform_host_path(Text& host, std::string_view dos_path) { return host.ass
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
     if (!comspec || !platform_command_fits(command, argument) || !dos_passable(argument)) return -1;
-    // The child's environment is a copy of this one with the interpreter's
-    // path after it, in one block that DOS keeps under 8 KB.
-    if (environment_entries + 3 + comspec->size() >= kEnvironmentLimit) return -1;
+    // The child's environment: these entries, their end, a word and the
+    // interpreter's path with its NUL.
+    if (environment_entries + 3 + comspec->size() >= kChildEnvironmentLimit) return -1;
     if (!names_a_program(*comspec)) return -1;
 
     char command_tail[kDosTailSize];
     if (!dos_command_tail(command_tail, switch_character(), command, argument)) return -1;
 
-    dos_lend_memory();
+    memory_lend();
     flush_output();
     // The value lies in the environment, ended by its NUL.
     bool ran = exec(comspec->data(), command_tail, 0);
-    dos_reclaim_memory();
+    memory_reclaim();
     return ran ? 0 : -1;
 }
 
 void platform_exit(int status) {
     flush_output();
     Registers r;
-    r.ax = static_cast<u16>(0x4C00 | (status & 0xFF));
+    r.ax = ax_for(kExit, static_cast<u8>(status & 0xFF));
     dos(r);
     __builtin_unreachable();
 }

@@ -1,4 +1,4 @@
-# The DOS program's start-up, assembled by GNU as. DOS enters at 100h with
+# The DOS program's start-up, assembled by GNU as; start.cpp goes on from it. DOS enters at 100h with
 # CS = DS = ES = SS = the program segment prefix and SP from the MZ header.
 #
 # The first part runs on every PC that runs DOS and is assembled under the
@@ -59,5 +59,4 @@ start_386:
     subw %di, %cx
     xorb %al, %al
     rep stosb
-    calll dos_initialize
-    calll dos_main
+    calll dos_start

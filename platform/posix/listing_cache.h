@@ -1,0 +1,29 @@
+// The POSIX host's case-blind lookup of a name in a directory, as a DOS file
+// system finds a file whatever the case it is typed in. What it reads of a
+// directory is kept while lookups follow one another with nothing opened or
+// run between them (in HELP, the candidates of one catalog search), so that
+// each directory is read once for all of them; a kept listing is checked
+// against the directory itself before each use.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "text/text.h"
+
+enum class Match { Found, Missing, NoMemory };
+
+// Appends to `path` the entry of directory `path` (the current directory
+// when it is empty) that equals `name` but for ASCII case. Where several do,
+// the least in byte order, so that the choice does not depend on the order
+// in which the directory lists them. Missing when none does or the directory
+// cannot be read, with `path` as it was.
+Match listing_append_matching_case(Text& path, std::string_view name);
+
+// Drops every kept listing: a search is over when a file is opened or a
+// command run, and what it read may be stale by the next one.
+void listing_forget();
+
+// How many times a directory has been read since the program started, for
+// the tests.
+std::size_t listing_directories_read();
