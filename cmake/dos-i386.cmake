@@ -1,7 +1,8 @@
-# HELP.EXE for DOS, made with clang for a 386 in real mode and GNU ld: a
-# freestanding, tiny-model program without exceptions, linked into an MZ
-# image by dos.ld. libstdc++'s header-only parts are used as they are;
-# platform/dos/runtime.cpp supplies what a C library would.
+# The toolchain of the DOS program: clang for a 386 in real mode and GNU ld,
+# for a freestanding program without exceptions whose image the project's
+# linker script lays out (platform/dos/dos.ld, among the link flags).
+# libstdc++'s header-only parts are used as they are; the project's runtime
+# supplies what a C library would.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER clang++)
@@ -36,12 +37,10 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "")
 
 set(CMAKE_AR ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ranlib CACHE FILEPATH "")
-set(HELP_DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../platform/dos/dos.ld)
 # Linked as ELF, where --gc-sections drops every function nothing calls (ld
 # drops none when it writes a raw image), then cut to the image by objcopy.
 # The ELF file is never run, so ld's warnings about its stack and segment
 # permissions do not apply.
 set(CMAKE_CXX_LINK_EXECUTABLE
-  "ld -m elf_i386 --gc-sections -z noexecstack --no-warn-rwx-segments -T ${HELP_DOS_LINKER_SCRIPT} <OBJECTS> <LINK_LIBRARIES> -o <TARGET>.elf"
+  "ld -m elf_i386 --gc-sections -z noexecstack --no-warn-rwx-segments <LINK_FLAGS> <OBJECTS> <LINK_LIBRARIES> -o <TARGET>.elf"
   "objcopy -O binary <TARGET>.elf <TARGET>")
-set(HELP_PLATFORM dos CACHE STRING "" FORCE)

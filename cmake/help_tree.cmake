@@ -1,9 +1,16 @@
-# Copies the shipped help and catalog files into the DOS tree TREE with CR LF
-# line ends, and refuses a name that is not 8.3 or a file that is not ASCII.
+# Copies the shipped help and catalog files (HELP/ and NLS/ of SOURCE) into
+# the build tree TREE, as the host reads them. With DOS=ON, in CR LF, and a
+# name that is not 8.3 or a file that is not ASCII is refused.
+#   cmake -DSOURCE=dir -DTREE=dir -DDOS=ON|OFF -P help_tree.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(dir HELP NLS)
   file(GLOB files RELATIVE ${SOURCE}/${dir} ${SOURCE}/${dir}/*)
   file(MAKE_DIRECTORY ${TREE}/${dir})
   foreach(name ${files})
+    if(NOT DOS)
+      file(COPY_FILE ${SOURCE}/${dir}/${name} ${TREE}/${dir}/${name} ONLY_IF_DIFFERENT)
+      continue()
+    endif()
     string(REGEX MATCH "^([^.]*)(\\.([^.]*))?$" parts "${name}")
     string(LENGTH "${CMAKE_MATCH_1}" base)
     string(LENGTH "${CMAKE_MATCH_3}" extension)

@@ -1,0 +1,27 @@
+# The DOS program's tests: no GoogleTest, but whole-program runs under
+# DOSBox with its own COMMAND.COM, the processor check on emulated
+# processors, and the help set as a DOS installation holds it. Two test
+# programs of the host's own go with them.
+add_library(dos_run STATIC dos_run.cpp)
+target_include_directories(dos_run PUBLIC ${src})
+# Starts a command with its standard error in a file, which DOSBox's
+# COMMAND.COM cannot redirect.
+add_executable(stderr_to_file stderr_to_file.cpp)
+target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
+set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE)
+# Starts a command where little memory is left.
+add_executable(low_memory low_memory.cpp)
+target_link_libraries(low_memory PRIVATE platform_host dos_run)
+set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE)
+
+# The help set as a DOS installation holds it, in CR LF.
+add_test(NAME help_files_dos
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR}/HELP -DEOL=CRLF -P ${src}/tests/help_files.cmake)
+# The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
+# where its unicorn package is (not one that PATH may put first).
+find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_test(NAME dos_processor_tests
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
+add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
+# What HELP.EXE keeps of DOS's memory while the pager runs.
+add_test(NAME dosbox_memory_tests COMMAND bash ${src}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})
