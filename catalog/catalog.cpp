@@ -1,3 +1,6 @@
+// The message catalog: the search for the catalog file of the user's
+// language along NLSPATH (here), the reading of one file (catalog_file.cpp)
+// and the table of its messages (message_table.cpp).
 #include "catalog/catalog.h"
 
 #include <algorithm>

@@ -7,11 +7,12 @@
 #include <string_view>
 
 // Opens the catalog `name` and makes it current. A name holding a "\" is the
-// path of the file itself. Returns 1 when a catalog file was found and read;
-// 0 when no candidate file could be opened (a candidate that there is no
-// memory to compose counts as one that cannot be opened); -1, touching no
-// file, when LANG or NLSPATH is not set or a catalog is already open (which
-// stays current).
+// path of the file itself, read whatever LANG and NLSPATH say. Returns 1
+// when a catalog file was found and read; 0 when no candidate file could be
+// opened (a candidate that there is no memory to compose counts as one that
+// cannot be opened); -1, touching no file, when a catalog is already open
+// (which stays current), or when the name is no path and LANG or NLSPATH is
+// not set.
 int catalog_open(std::string_view name);
 
 // The text of message `number` of set `set` (key "set.number") in the current

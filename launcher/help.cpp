@@ -1,3 +1,6 @@
+// The command driver, the whole of HELP as the user sees it: arguments,
+// settings, the help file's path, the pager run, the usage screen and the
+// failure line. main.cpp only hands it the arguments.
 #include "launcher/help.h"
 
 #include "catalog/catalog.h"
@@ -41,6 +44,9 @@ bool help_file_path(Text& path, std::optional<std::string_view> topic, std::stri
 }
 
 // Written piece by piece, so that it needs no memory and always appears whole.
+// It goes to standard output, where the pager's text would have gone: the
+// usage screen alone is HELP's own reply on standard error, and a batch file
+// that sends HELP's output to a file finds the failure there.
 void pager_failure(int catalog_id, std::string_view pager) {
     platform_write(Stream::Output, "HELP: ");
     platform_write(Stream::Output, pager);

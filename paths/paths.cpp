@@ -1,3 +1,5 @@
+// Paths as DOS composes and cuts them: the merge of drive, directory, name
+// and extension, and the split of the program's own path.
 #include "paths/paths.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The host layer: everything the rest of HELP may ask of the operating
-// system. Exactly one host file (platform_posix.cpp, platform_win32.cpp, or
-// the test double platform_fake.cpp) is linked into a program; nothing
-// outside platform/ knows which one.
+// system. Exactly one host is linked into a program: POSIX (posix/), Windows
+// (win32/), DOS itself (dos/), or the test double of the unit tests
+// (platform_fake.cpp); nothing outside platform/ knows which one.
 //
 // Paths given to this layer are DOS paths as the program composes them
 // ("\" between names). The host maps them onto its own file system. Nothing

@@ -93,7 +93,9 @@ int spawn_and_wait(const char* interpreter, Text& line) {
         return -1;
     }
     // The interpreter and the pager get the console's Ctrl-C; HELP waits
-    // for them and ends with its own status.
+    // for them and ends with its own status. Ignoring Ctrl-C is inherited by
+    // every process started after it is set, so it is set only once the
+    // interpreter runs, which then keeps its own handling.
     SetConsoleCtrlHandler(nullptr, TRUE);
     WaitForSingleObject(process.hProcess, INFINITE);
     SetConsoleCtrlHandler(nullptr, FALSE);
