@@ -394,11 +394,13 @@ std::optional<std::string_view> after_pager(std::string_view text, const std::st
 void check_hosts(const std::string& comspec, const std::string& pager, const std::string& path) {
     bool blank_pager = pager.find_first_not_of(" \t") == std::string::npos;
 
-    // A POSIX shell: always one literal word; "./" before a leading "-".
+    // A POSIX shell: always one literal word; "./" before a relative path,
+    // so that no pager takes it for an option or a command of its own.
     Text text;
     check(posix_command_text(text, pager, path));
     std::optional<std::string_view> rest = after_pager(text.view(), pager);
-    check(rest && sh_word(*rest, blank_pager) == (path.substr(0, 1) == "-" ? "./" + path : path));
+    bool relative = !path.empty() && path[0] != '/' && path.substr(0, 2) != "./";
+    check(rest && sh_word(*rest, blank_pager) == (relative ? "./" + path : path));
 
     // cmd.exe: refused for a double quote, "%" or a line break. A COMSPEC
     // holding a quote names no file Windows could start.

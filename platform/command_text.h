@@ -18,11 +18,25 @@
 // shell reads the result as one literal word wherever it stands.
 bool posix_quote_word(Text& quoted, std::string_view word);
 
+// True when the pager's word for `host_path` needs "./" in front: a relative
+// path, which a pager could take for an option ("-x") or a command of its
+// own ("+cmd"), and which an empty command would run as a program looked up
+// on PATH. "./" names the same file; a path already so written, an absolute
+// one and the empty one stay as they are.
+bool posix_needs_dot_slash(std::string_view host_path);
+
 // The text for "sh -c": `command`, a blank and the pager's word for the file
-// at `host_path`, quoted as above, so that it stays one word even when the
-// command is empty and the path is the command itself. A path that begins
-// with "-" would be read as an option; "./" in front names the same file.
+// at `host_path` ("./" in front where it needs one), quoted as above, so that
+// it stays one word even when the command is empty and the path is the
+// command itself.
 bool posix_command_text(Text& text, std::string_view command, std::string_view host_path);
+
+// An interpreter named without its folder would be looked for in the current
+// folder or along PATH: COMSPEC must name its file by an absolute path, one
+// that begins with "/" on POSIX, and on Windows with a drive and a "\" or
+// "/" (C:\, C:/), or with two of them (a network path).
+bool posix_absolute_path(std::string_view path);
+bool windows_absolute_path(std::string_view path);
 
 // cmd.exe takes a word in double quotes literally, but for these: a double
 // quote ends the quotes, "%" still expands variables, and a line break ends

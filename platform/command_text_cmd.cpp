@@ -21,3 +21,10 @@ bool cmd_interpreter_line(Text& line, std::string_view interpreter, std::string_
            line.append("\" /c \"") && line.append(command) && line.push_back(' ') && line.append(quoted.view()) &&
            line.push_back('"');
 }
+
+bool windows_absolute_path(std::string_view path) {
+    auto separator = [](char c) { return c == '\\' || c == '/'; };
+    bool letter = !path.empty() && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    if (path.size() >= 3 && letter && path[1] == ':' && separator(path[2])) return true;
+    return path.size() >= 2 && separator(path[0]) && separator(path[1]);  // a network path
+}

@@ -10,10 +10,16 @@ bool posix_quote_word(Text& quoted, std::string_view word) {
     return quoted.push_back('\'');
 }
 
+bool posix_needs_dot_slash(std::string_view host_path) {
+    return !host_path.empty() && host_path.front() != '/' && host_path.substr(0, 2) != "./";
+}
+
+bool posix_absolute_path(std::string_view path) { return path.substr(0, 1) == "/"; }
+
 bool posix_command_text(Text& text, std::string_view command, std::string_view host_path) {
     Text dotted, quoted;
     std::string_view word = host_path;
-    if (word.substr(0, 1) == "-") {
+    if (posix_needs_dot_slash(word)) {
         if (!dotted.append("./") || !dotted.append(word)) return false;
         word = dotted.view();
     }

@@ -44,15 +44,23 @@ TEST(CommandText, GivesAPosixPagerThePathAsOneWordAndNoOption) {
     struct Case {
         std::string command, path, text;
     } cases[] = {
-        {"MORE /E", "C:/HELP/INDEX.EN", "MORE /E 'C:/HELP/INDEX.EN'"},
-        // An empty pager makes the path the command itself.
-        {"", "a b", " 'a b'"},
+        {"MORE /E", "/velt/HELP/INDEX.EN", "MORE /E '/velt/HELP/INDEX.EN'"},
+        // A relative path, whatever it begins with, is neither an option
+        // nor a command of the pager's.
+        {"MORE /E", "C:/HELP/INDEX.EN", "MORE /E './C:/HELP/INDEX.EN'"},
         {"MORE", "-ofile.EN", "MORE './-ofile.EN'"},
         {"MORE", "-", "MORE './-'"},
         {"MORE", "--help", "MORE './--help'"},
-        {"MORE", "a-b", "MORE 'a-b'"},
+        {"less", "+!id >x", "less './+!id >x'"},
+        {"MORE", "a-b", "MORE './a-b'"},
         {"MORE", "./-x", "MORE './-x'"},
+        {"MORE", "../HELP/x", "MORE './../HELP/x'"},
         {"MORE", "-it's", "MORE './-it'\\''s'"},
+        // An empty pager makes the path the command itself: the file, not a
+        // program of that name on PATH.
+        {"", "a b", " './a b'"},
+        {"", "ls", " './ls'"},
+        {"", "/velt/HELP/ls", " '/velt/HELP/ls'"},
         {"less -R", "", "less -R ''"},
     };
     for (const auto& c : cases) {
@@ -60,6 +68,30 @@ TEST(CommandText, GivesAPosixPagerThePathAsOneWordAndNoOption) {
         ASSERT_TRUE(text.assign("left over"));
         ASSERT_TRUE(posix_command_text(text, c.command, c.path));
         EXPECT_EQ(text.view(), c.text) << c.command << " | " << c.path;
+    }
+}
+
+TEST(CommandText, TellsAnAbsoluteInterpreterPathFromOneLookedUp) {
+    struct Case {
+        std::string path;
+        bool posix, windows;
+    } cases[] = {
+        {"/bin/sh", true, false},
+        {"C:\\WINDOWS\\system32\\cmd.exe", false, true},
+        {"c:/windows/cmd.exe", false, true},
+        {"\\\\server\\share\\cmd.exe", false, true},
+        {"sh", false, false},
+        {"cmd.exe", false, false},
+        {"bin/sh", false, false},
+        {"./sh", false, false},
+        {"C:cmd.exe", false, false},
+        {"\\windows\\cmd.exe", false, false},
+        {"1:\\cmd.exe", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(posix_absolute_path(c.path), c.posix) << c.path;
+        EXPECT_EQ(windows_absolute_path(c.path), c.windows) << c.path;
     }
 }
 

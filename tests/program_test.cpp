@@ -23,12 +23,14 @@ struct Result {
 
 // Runs `program` with exactly `env` as its environment, the standard
 // streams going to files of `dir`, the standard input from /dev/null, and
-// in a process group of its own, as a shell would start it.
+// in a process group of its own, as a shell would start it; in the folder
+// `cwd` when one is given.
 Result run(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
-           const std::vector<std::string>& env) {
+           const std::vector<std::string>& env, const std::string& cwd = "") {
     std::string out = dir.str() + "/stdout", err = dir.str() + "/stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -314,22 +316,42 @@ TEST_F(HelpProgram, TakesOnlyARegularFileAsACatalogAndNeverWaits) {
     }
 }
 
-TEST_F(HelpProgram, RunsTheHelpFileAsOneLiteralWordWhenThePagerIsEmpty) {
-    // With no pager the path is the command. Unquoted, a shell would read
-    // these as an assignment, keywords or (zsh) a command lookup; here each
-    // is a program on PATH that must run.
+TEST_F(HelpProgram, RunsTheHelpFileItselfWhenThePagerIsEmpty) {
+    // With no pager the path is the command: the help file of the current
+    // folder, as one literal word, never a program of that name on PATH.
+    // Unquoted, a shell would read these as an assignment, keywords or (zsh)
+    // a command lookup.
     std::string ran = dir.str() + "/ran";
-    for (const char* name : {"X=1", "if", "done", "=ls", "{", "!"}) {
-        dir.script(std::string("bin/") + name, "echo \"$0\" >> " + ran + "\n");
+    const char* names[] = {"X=1", "if", "done", "=ls", "{", "!", "ls"};
+    for (const char* name : names) {
+        dir.script(name, "echo \"$0\" >> " + ran + "\n");
+        dir.script(std::string("bin/") + name, "echo PATH \"$0\" >> " + ran + "\n");
     }
     for (const char* blank : {"PAGER=", "PAGER= ", "PAGER=\t"}) {
-        for (const char* name : {"X=1", "if", "done", "=ls", "{", "!"}) {
+        for (const char* name : names) {
             std::filesystem::remove(ran);
             Result r = run(dir, HELP_BINARY, {name},
-                           {comspec, blank, "HELPPATH=", "LANG=", "PATH=" + dir.str() + "/bin:/usr/bin:/bin"});
+                           {comspec, blank, "HELPPATH=", "LANG=", "PATH=" + dir.str() + "/bin:/usr/bin:/bin"},
+                           dir.str());
             EXPECT_EQ(r.status, 2) << name;
-            EXPECT_EQ(read_file(ran), dir.str() + "/bin/" + name + "\n") << name << " " << r.err;
+            EXPECT_EQ(read_file(ran), std::string("./") + name + "\n") << name << " " << r.err;
         }
+    }
+}
+
+TEST_F(HelpProgram, RefusesAnInterpreterNamedWithoutItsFolder) {
+    // A shell planted in the current folder, or one of its folders, must not
+    // run: COMSPEC names the interpreter by its absolute path or not at all.
+    std::string mark = dir.str() + "/planted-ran";
+    dir.script("sh", "touch " + mark + "\n");
+    dir.script("bin/sh", "touch " + mark + "\n");
+    for (const char* value : {"COMSPEC=sh", "COMSPEC=bin/sh", "COMSPEC=./sh"}) {
+        Result r = run(dir, HELP_BINARY, {"copy"}, {value, pager_env, "HELPPATH=/h", "PATH=" + dir.str() + ":/usr/bin:/bin"},
+                       dir.str());
+        EXPECT_EQ(r.status, 2) << value;
+        EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n") << value;
+        EXPECT_FALSE(std::filesystem::exists(mark)) << value;
+        EXPECT_FALSE(pager_ran()) << value;
     }
 }
 

@@ -182,7 +182,7 @@ void platform_write(Stream stream, std::string_view text) {
 int platform_run_command(std::string_view command, std::string_view argument) {
     listing_forget();  // the help file is looked up afresh
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
-    if (!comspec || !platform_command_fits(command, argument)) return -1;
+    if (!comspec || !posix_absolute_path(*comspec) || !platform_command_fits(command, argument)) return -1;
     // The variable's value lies in the environment, ended by its NUL.
     const char* interpreter = comspec->data();
     Text path, text;

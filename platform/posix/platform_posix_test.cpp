@@ -192,7 +192,7 @@ TEST(PosixCommand, StartsComspecWithDashCAndTheCommandText) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE /E", "C:\\HELP\\INDEX.EN"), 0);  // whatever its status
-    EXPECT_EQ(sh.log(), "-c\nMORE /E 'C:/HELP/INDEX.EN'\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE /E './C:/HELP/INDEX.EN'\n");
 }
 
 TEST(PosixCommand, GivesAPathThatLooksLikeAnOptionAsAFile) {
@@ -213,7 +213,7 @@ TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {
     };
     for (const std::string& path : paths) {
         ASSERT_EQ(platform_run_command(pager.string(), path), 0) << path;
-        EXPECT_EQ(read_file(pager.string() + ".log"), "1\n" + path + "\n") << path;
+        EXPECT_EQ(read_file(pager.string() + ".log"), "1\n./" + path + "\n") << path;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
 }
@@ -235,7 +235,7 @@ TEST(PosixCommand, TakesACommandTextOfAtMost123Characters) {
     // The text counts as composed, before the path is quoted.
     std::string path_121 = std::string(119, 'p') + " q";
     EXPECT_EQ(platform_run_command("M", path_121), 0);
-    EXPECT_EQ(sh.log(), "-c\nM '" + path_121 + "'\n");
+    EXPECT_EQ(sh.log(), "-c\nM './" + path_121 + "'\n");
     EXPECT_EQ(platform_run_command("M", path_121 + "x"), -1);
     EXPECT_EQ(platform_run_command(std::string(123, 'M'), ""), -1);
 }

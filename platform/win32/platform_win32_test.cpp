@@ -103,6 +103,23 @@ TEST_F(WindowsCommand, RefusesWhatCmdCannotTakeLiterally) {
     EXPECT_FALSE(std::filesystem::exists(log));
 }
 
+TEST_F(WindowsCommand, RefusesAnInterpreterNamedWithoutItsFolder) {
+    // The logger planted as cmd.exe in the current folder: Windows would
+    // start it for a COMSPEC without a folder. It must not run.
+    std::filesystem::copy_file(pager, dir.path() / "cmd.exe");
+    std::filesystem::create_directory(dir.path() / "system32");
+    std::filesystem::copy_file(pager, dir.path() / "system32" / "cmd.exe");
+    char previous[MAX_PATH];
+    ASSERT_NE(GetCurrentDirectoryA(MAX_PATH, previous), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryA(dir.str().c_str()));
+    for (const char* value : {"cmd.exe", "cmd", "system32\\cmd.exe", ".\\cmd.exe", "C:cmd.exe"}) {
+        ScopedEnv other("COMSPEC", value);
+        EXPECT_EQ(platform_run_command("ECHO", "x"), -1) << value;
+    }
+    SetCurrentDirectoryA(previous);
+    EXPECT_FALSE(std::filesystem::exists(log));
+}
+
 TEST_F(WindowsCommand, ReportsOnlyAnInterpreterThatCannotStart) {
     EXPECT_EQ(platform_run_command("EXIT", "7"), 0);  // ran, whatever its status
     EXPECT_EQ(platform_run_command("REM", std::string(119, 'p')), 0);  // 123 characters
