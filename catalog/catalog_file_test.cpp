@@ -122,7 +122,9 @@ TEST_F(CatalogFile, StoresEntriesByTheirFirstColon) {
                    ":::\n"
                    "0.6: kept as it is \n"
                    "0.\\x37:\\x41\n"
-                   "0.0:ab\0cd\n"s),
+                   "0.0:ab\0cd\n"
+                   "0.2:ab\\000cd\n"
+                   "0.3:ab\\x00zz\n"s),
               1);
     EXPECT_EQ(entry("0.1"), "Usage:");
     EXPECT_EQ(entry("1.0"), "");  // the empty text, not the default
@@ -133,6 +135,9 @@ TEST_F(CatalogFile, StoresEntriesByTheirFirstColon) {
     EXPECT_EQ(entry("0.\\x37"), "A");  // keys are not decoded
     EXPECT_EQ(entry("0.7"), std::nullopt);
     EXPECT_EQ(entry("0.0"), "ab");
+    // A decoded NUL ends the stored text too, not only its C string.
+    EXPECT_EQ(entry("0.2"), "ab");
+    EXPECT_EQ(entry("0.3"), "ab");
 }
 
 TEST_F(CatalogFile, SkipsCommentsOnlyInTheFirstColumn) {
