@@ -1,9 +1,9 @@
 // How HELP's cost grows with what it reads: `help /?` on inputs that each
 // stress one way a read or a lookup can grow (long lines, lines in many
-// pieces, long search paths, many names in one directory), each at three
-// sizes 4x apart. Prints the best wall time of three runs and the peak
-// resident memory per size, and the ratio to the size before: about 4 is
-// linear, 16 quadratic. A run stops at its CPU limit and is shown as such.
+// pieces, long search paths, many names in one directory, one directory by
+// many names), each at three sizes 4x apart. Prints the best wall time of
+// three runs and the peak resident memory per size, and the ratio to the
+// size before: about 4 is linear, 16 quadratic. A run stops at its CPU limit and is shown as such.
 // Not a test: CI does not run it.
 // Usage: growth_bench [help program] [CPU seconds per run, default 60]
 #include <fcntl.h>
@@ -152,6 +152,23 @@ Setup names_missing_from_a_directory(const fs::path& dir, std::size_t count) {
     return setup;
 }
 
+// `count` elements of NLSPATH, each a link of its own to one directory of
+// 100,000 entries that lacks what the search looks for: the directory is
+// the same however it is named.
+Setup spellings_of_one_crowded_directory(const fs::path& dir, std::size_t count) {
+    fs::create_directories(dir / "d");
+    for (std::size_t i = 0; i < 100000; ++i) std::ofstream(dir / "d" / base36(i, 4).insert(0, 1, 'e'));
+    Setup setup;
+    setup.nlspath.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string link = base36(i, 3).insert(0, 1, 'l');
+        fs::create_directory_symlink("d", dir / link);
+        if (i != 0) setup.nlspath += ';';
+        setup.nlspath += link;
+    }
+    return setup;
+}
+
 std::string components(std::size_t size) {
     std::string path = "x";
     while (path.size() + 2 <= size) path += "\\x";
@@ -188,6 +205,7 @@ const Input kInputs[] = {
     {"a line of 'a' CR runs", carriage_return_runs, 256u << 10, "KB", 1u << 10},
     {"NUL-joined lines", nul_joined_lines, 256u << 10, "KB", 1u << 10},
     {"NLSPATH names missing from a dir", names_missing_from_a_directory, 1000, "names", 1},
+    {"NLSPATH links to one crowded dir", spellings_of_one_crowded_directory, 250, "links", 1},
     {"LANG of many components", lang_of_many_components, 8000, "bytes", 1},
     {"NLSPATH element of many components", nlspath_of_many_components, 8000, "bytes", 1},
 };

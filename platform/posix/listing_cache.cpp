@@ -1,6 +1,6 @@
 // The case-blind lookup's listings of the POSIX host: every entry's name of
 // a directory, and their order without regard to ASCII case, then by byte,
-// kept in a small hash table by the directory's path.
+// kept for the last few directories used.
 #include "platform/posix/listing_cache.h"
 
 #include <dirent.h>
@@ -8,45 +8,48 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <new>
 
 namespace {
 
 struct Listing {
-    Text directory;  // as handed to opendir
-    dev_t device = 0;
+    dev_t device = 0;  // the directory's identity, whatever path named it
     ino_t inode = 0;
     timespec modified{}, changed{};
     Text names;  // each ended by a NUL
     std::unique_ptr<std::size_t[]> order;  // offsets into names, sorted
     std::size_t count = 0;
-    std::unique_ptr<Listing> next;  // in the same bucket
 };
 
-constexpr std::size_t kListingBuckets = 64;
-std::array<std::unique_ptr<Listing>, kListingBuckets> listings;
+// The listings kept, the one used last first: a search walks the few
+// directories of one candidate path after another, so that a directory it
+// comes back to is among the last few it used, however it was spelled.
+std::array<std::unique_ptr<Listing>, kKeptListings> kept;
 std::size_t directories_read = 0;
 
 void forget_listings() {
-    for (std::unique_ptr<Listing>& bucket : listings) {
-        while (bucket) bucket = std::move(bucket->next);  // one at a time, not recursively
-    }
+    for (std::unique_ptr<Listing>& listing : kept) listing.reset();
 }
 
-std::unique_ptr<Listing>& bucket_of(std::string_view directory) {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : directory) hash = (hash ^ c) * 16777619u;
-    return listings[hash % kListingBuckets];
+// Makes `listing` the first of the kept ones, those before the first empty
+// place moving down one; when there is none, the last one falls out.
+void keep_first(std::unique_ptr<Listing> listing) {
+    std::size_t empty = 0;
+    while (empty < kKeptListings - 1 && kept[empty]) ++empty;
+    for (std::size_t i = empty; i > 0; --i) kept[i] = std::move(kept[i - 1]);
+    kept[0] = std::move(listing);
 }
 
-bool same_file_state(const Listing& listing, const struct stat& st) {
+bool same_directory(const Listing& listing, const struct stat& st) {
+    return listing.device == st.st_dev && listing.inode == st.st_ino;
+}
+
+bool unchanged(const Listing& listing, const struct stat& st) {
     auto same_time = [](const timespec& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     };
-    return listing.device == st.st_dev && listing.inode == st.st_ino &&
-           same_time(listing.modified, st.st_mtim) && same_time(listing.changed, st.st_ctim);
+    return same_time(listing.modified, st.st_mtim) && same_time(listing.changed, st.st_ctim);
 }
 
 unsigned char folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -65,9 +68,10 @@ std::string_view name_at(const Listing& listing, std::size_t offset) {
     return listing.names.c_str() + offset;
 }
 
-// Reads the directory into `listing`: Missing when it cannot be read.
-Match read_listing(Listing& listing) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(listing.directory.c_str()), ::closedir);
+// Reads the directory at `path` into `listing`: Missing when it cannot be
+// read.
+Match read_listing(Listing& listing, const char* path) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path), ::closedir);
     struct stat st;
     if (!dir || ::fstat(::dirfd(dir.get()), &st) != 0) return Match::Missing;
     ++directories_read;
@@ -96,25 +100,25 @@ Match read_listing(Listing& listing) {
     return Match::Found;
 }
 
-// The listing of `directory`, read now unless one that still holds is kept.
-Match listing_of(std::string_view directory, const Listing*& found) {
-    std::unique_ptr<Listing>* link = &bucket_of(directory);
-    while (*link && (*link)->directory.view() != directory) link = &(*link)->next;
-    if (*link) {
-        struct stat st;
-        if (::stat((*link)->directory.c_str(), &st) == 0 && same_file_state(**link, st)) {
-            found = link->get();
-            return Match::Found;
-        }
-        *link = std::move((*link)->next);  // the directory has changed since
+// The listing of `directory`, read now unless one of the same directory
+// that still holds is kept.
+Match listing_of(const Text& directory, const Listing*& found) {
+    struct stat st;
+    if (::stat(directory.c_str(), &st) != 0) return Match::Missing;
+    for (std::unique_ptr<Listing>& listing : kept) {
+        if (!listing || !same_directory(*listing, st)) continue;
+        std::unique_ptr<Listing> used = std::move(listing);
+        if (!unchanged(*used, st)) break;  // read again below
+        keep_first(std::move(used));
+        found = kept[0].get();
+        return Match::Found;
     }
     std::unique_ptr<Listing> fresh(new (std::nothrow) Listing);
-    if (!fresh || !fresh->directory.assign(directory)) return Match::NoMemory;
-    Match read = read_listing(*fresh);
+    if (!fresh) return Match::NoMemory;
+    Match read = read_listing(*fresh, directory.c_str());
     if (read != Match::Found) return read;
-    fresh->next = std::move(*link);
-    *link = std::move(fresh);
-    found = link->get();
+    keep_first(std::move(fresh));
+    found = kept[0].get();
     return Match::Found;
 }
 
@@ -122,7 +126,9 @@ Match listing_of(std::string_view directory, const Listing*& found) {
 
 Match listing_append_matching_case(Text& path, std::string_view name) {
     const Listing* listing = nullptr;
-    Match read = listing_of(path.size == 0 ? std::string_view(".") : path.view(), listing);
+    Text here;
+    if (path.size == 0 && !here.assign(".")) return Match::NoMemory;
+    Match read = listing_of(path.size == 0 ? here : path, listing);
     if (read != Match::Found) return read;
     const std::size_t* begin = listing->order.get();
     const std::size_t* end = begin + listing->count;

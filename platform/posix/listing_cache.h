@@ -2,8 +2,10 @@
 // system finds a file whatever the case it is typed in. What it reads of a
 // directory is kept while lookups follow one another with nothing opened or
 // run between them (in HELP, the candidates of one catalog search), so that
-// each directory is read once for all of them; a kept listing is checked
-// against the directory itself before each use.
+// each directory is read once for all of them, by whatever path it is named
+// (a directory is its device and file number); a kept listing is checked
+// against the directory itself before each use. Only the last few
+// directories used are kept, which is all a search comes back to.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,9 @@
 #include "text/text.h"
 
 enum class Match { Found, Missing, NoMemory };
+
+// How many listings are kept at most.
+inline constexpr std::size_t kKeptListings = 8;
 
 // Appends to `path` the entry of directory `path` (the current directory
 // when it is empty) that equals `name` but for ASCII case. Where several do,

@@ -110,6 +110,7 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
     dir.write("both/A.TXT", "");
     dir.write("Deep/Er/FILE", "");
     for (int i = 0; i < 50; ++i) dir.write("crowd/e" + std::to_string(i), "");
+    std::filesystem::create_directory_symlink(dir.path() / "NLS", dir.path() / "link");
     std::string r = dir.str();
     struct Case {
         std::vector<std::string> dos;
@@ -138,6 +139,12 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
          {r + "/both/A.TXT", r + "/both/A.TXT", r + "/both/a.txt"},
          1},
         {{r + "\\deep\\er\\file", r + "\\DEEP\\ER\\none"}, {r + "/Deep/Er/FILE", r + "/Deep/Er/none"}, 3},
+        // One directory in other spellings and through a link: read once.
+        {{r + "\\nls\\help.de", r + "\\.\\nls\\help.de", r + "\\NLS\\.\\help.de", r + "\\link\\help.de",
+          r + "\\NLS\\..\\NLS\\help.de"},
+         {r + "/NLS/help.DE", r + "/./NLS/help.DE", r + "/NLS/./help.DE", r + "/link/help.DE",
+          r + "/NLS/../NLS/help.DE"},
+         2},
         {{""}, {""}, 0},
     };
     for (const Case& c : cases) {
@@ -150,6 +157,33 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
         }
         EXPECT_EQ(listing_directories_read() - before, c.reads) << c.dos[0];
     }
+}
+
+TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
+    TempDir dir;
+    std::string r = dir.str();
+    auto name_of = [](std::size_t n) {
+        std::string name = "d";
+        return name += std::to_string(n);
+    };
+    auto find = [&](std::size_t n) {
+        std::string name = name_of(n);
+        Text host;
+        EXPECT_TRUE(platform_host_path(host, r + "\\" + name + "\\f"));
+        EXPECT_EQ(host.view(), r + "/" + name + "/F");
+    };
+    for (std::size_t n = 0; n <= kKeptListings; ++n) dir.write(name_of(n) + "/F", "");
+    listing_forget();
+    std::size_t before = listing_directories_read();
+    for (std::size_t n = 0; n <= kKeptListings; ++n) find(n);
+    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
+    find(kKeptListings);  // kept
+    find(1);              // kept, and now the one used last
+    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
+    find(0);  // the one that fell out
+    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
+    find(1);
+    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
 }
 
 TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
