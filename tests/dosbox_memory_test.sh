@@ -7,7 +7,7 @@
 # that could not start, with the blocks in use kept across it: once from a
 # catalog read along NLSPATH, once from the last entry of the largest catalog
 # of 40-character texts that loaded whole before the heap moved above the
-# stack (347 of them and the last entry; under these settings), which must
+# stack (346 of them and the last entry; under these settings), which must
 # still load whole.
 # Usage: dosbox_memory_test.sh BUILD_TREE
 set -u
@@ -23,7 +23,7 @@ cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
 printf '@echo off\r\nMEM > C:\\M1.TXT\r\n' >"$drive/MEMPAGER.BAT"
-texts=347
+texts=346
 {
   for i in $(seq 1 $texts); do printf '5.%d:%s\r\n' "$i" "$(printf 'Text %03d of the catalog that loads whole' "$i")"; done
   printf '1.0:Loaded whole\r\n'

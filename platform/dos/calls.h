@@ -21,6 +21,7 @@ enum Function : u8 {
     kClose = 0x3E,
     kRead = 0x3F,
     kWrite = 0x40,
+    kSeek = 0x42,                // AL: from the start, here or the end
     kDeviceInformation = 0x44,   // AL = 0
     kDuplicateHandle = 0x46,     // AH = 46h, CX: the handle it becomes
     kAllocate = 0x48,

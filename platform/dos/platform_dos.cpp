@@ -131,18 +131,37 @@ bool same_letters(std::string_view a, std::string_view b) {
     return true;
 }
 
+// True when the open file is an EXE image (its first two bytes "MZ", or
+// "ZM" as DOS also takes them) or small enough for a COM program: the
+// segment less its prefix.
+bool loadable(u16 handle) {
+    u16 signature = 0;
+    Registers r;
+    r.ax = ax_for(kRead);
+    r.bx = handle;
+    r.cx = sizeof signature;
+    r.dx = offset_of(&signature);
+    if (!dos(r) && (signature == 0x5A4D || signature == 0x4D5A)) return true;
+    r.ax = ax_for(kSeek, 2);  // to the end: DX:AX is the size
+    r.cx = 0;
+    r.dx = 0;
+    return !dos(r) && r.dx == 0 && r.ax <= 0xFF00;
+}
+
 // DOS loads every file that is not an EXE image as a COM one and jumps into
 // it, and reads a device as if it were a file: a COMSPEC naming a batch file,
-// a data file or a device (NUL, CON, NUL.COM too) would hang the machine.
-// Only a .COM or .EXE file that opens as a file is started. `path` is ended
-// by a NUL, as a value in the environment is.
+// a data file, a device (NUL, CON, NUL.COM too) or a file too large for a
+// COM program that is no EXE image would hang the machine. Only a .COM or
+// .EXE file that opens as a file and can be loaded is started. `path` is
+// ended by a NUL, as a value in the environment is.
 bool names_a_program(std::string_view path) {
     std::string_view extension = path.substr(path.size() < 4 ? 0 : path.size() - 4);
     if (!same_letters(extension, ".COM") && !same_letters(extension, ".EXE")) return false;
     u16 handle;
     if (!open_file(path.data(), handle)) return false;
+    bool program = loadable(handle);
     close_handle(handle);
-    return true;
+    return program;
 }
 
 }  // namespace
