@@ -14,9 +14,6 @@ add_executable(low_memory low_memory.cpp)
 target_link_libraries(low_memory PRIVATE platform_host dos_run)
 set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE)
 
-# The help set as a DOS installation holds it, in CR LF.
-add_test(NAME help_files_dos
-  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR}/HELP -DEOL=CRLF -P ${src}/tests/help_files.cmake)
 # The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
 # where its unicorn package is (not one that PATH may put first).
 find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -2,19 +2,29 @@
 # the same topics, every topic of an index has its file in every language,
 # no file lies outside the index, and every file can be read whole on an
 # 80x25 screen by TYPE.
-#   cmake -DDIR=help-directory -DEOL=LF|CRLF -P help_files.cmake
-# EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS tree.
+#   cmake -DDIR=help-directory -DEOL=LF|CRLF [-DFORM=UTF8|OEM]
+#         [-DSOURCE=source-help-directory] [-DWORDS=word-table]
+#         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] -P help_files.cmake
+# EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS and
+# Windows trees. FORM is how its letters are written: UTF-8 in the source
+# (the default), the bytes of code pages 437 and 850 in those trees, which
+# are read back here by this check's own table. With SOURCE, every file of
+# DIR must read back to exactly the same text as its source.
 # Every fault found is reported; the script fails when there is one.
 #
 # The rules of one file:
-# - ASCII: printable characters and line ends only (no tab, no other control);
-# - lines of at most 79 characters, no blank at the end of a line, the last
-#   line ended and no empty line after it;
+# - ASCII printable characters and line ends only (no tab, no other
+#   control), and in a language other than English the letters that code
+#   pages 437 and 850 share;
+# - lines of at most 79 characters (a letter counts one), no blank at the
+#   end of a line, the last line ended and no empty line after it;
 # - at most 23 lines (one screen), or 46 for the topics listed in
 #   two_screens; the index and HELP's own manual are paged, not limited;
 # - a topic's file begins with "TOPIC - " and ends with a line that names
 #   related topics after a heading of the language, "See also: A, B", all of
 #   them topics of the index; one heading for all files of a language.
+# And of a language: the words of its table carry their letters somewhere,
+# and their ASCII stand-ins stand nowhere.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DIR OR NOT IS_DIRECTORY "${DIR}")
@@ -22,6 +32,28 @@ if(NOT DIR OR NOT IS_DIRECTORY "${DIR}")
 endif()
 if(NOT EOL STREQUAL "LF" AND NOT EOL STREQUAL "CRLF")
   message(FATAL_ERROR "help_files.cmake: EOL must be LF or CRLF")
+endif()
+if(NOT FORM)
+  set(FORM UTF8)
+endif()
+if(NOT FORM STREQUAL "UTF8" AND NOT FORM STREQUAL "OEM")
+  message(FATAL_ERROR "help_files.cmake: FORM must be UTF8 or OEM")
+endif()
+
+# The letters beyond ASCII, by their byte in code pages 437 and 850, where
+# the two agree. (The build has a table of its own: this one reads back what
+# the build wrote, and so must not share its faults.)
+set(letters
+  128=Ç 129=ü 130=é 131=â 132=ä 133=à 134=å 135=ç 136=ê 137=ë 138=è 139=ï
+  140=î 141=ì 142=Ä 143=Å 144=É 145=æ 146=Æ 147=ô 148=ö 149=ò 150=û 151=ù
+  152=ÿ 153=Ö 154=Ü 160=á 161=í 162=ó 163=ú 164=ñ 165=Ñ 168=¿ 173=¡ 174=«
+  175=» 225=ß)
+
+# WORDS names a file that sets words_XX for a language XX: words that it
+# writes with its letters, as STAND-IN=WORD. The stand-in in ASCII must be
+# gone from every file of the language, the word itself in one at least.
+if(WORDS)
+  include("${WORDS}")
 endif()
 
 get_filename_component(DIR "${DIR}" ABSOLUTE)
@@ -35,16 +67,60 @@ function(fault text)
   set(faults ${n} PARENT_SCOPE)
 endfunction()
 
-# The lines of a file as one text with LF line ends, or a fault when its
-# bytes break the rules of the alphabet or of the line ends.
-function(read_help_file path out)
-  file(READ "${path}" hex HEX)
+# Where the first byte of `hex` (a file's bytes as pairs of hex digits,
+# every allowed letter turned into an ASCII character) that the alphabet
+# does not allow stands: its line, counted from 1, and the byte.
+function(first_fault hex out)
+  string(LENGTH "${hex}" length)
+  set(line 1)
+  set(at 0)
+  while(at LESS length)
+    string(SUBSTRING "${hex}" ${at} 2 pair)
+    if(pair MATCHES "^(0[0-9bcef]|1[0-9a-f]|7f|[89a-f][0-9a-f])$")
+      break()
+    elseif(pair STREQUAL "0a")
+      math(EXPR line "${line} + 1")
+    endif()
+    math(EXPR at "${at} + 2")
+  endwhile()
+  set(${out} "${line}: byte 0x${pair}" PARENT_SCOPE)
+endfunction()
+
+# The lines of a file as one text with LF line ends and its letters in
+# UTF-8 (`out`), and the same with each letter as one ASCII character
+# (`counted`, for lengths), or a fault when its bytes break the rules of
+# the alphabet or of the line ends.
+function(read_help_file path language out counted)
+  file(READ "${path}" raw)
+  if(FORM STREQUAL "OEM")
+    # Bytes 80h and up are letters here: read back into UTF-8, and any byte
+    # that is no letter left as it is, for the check below to refuse.
+    foreach(pair IN LISTS letters)
+      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
+      string(ASCII ${CMAKE_MATCH_1} byte)
+      string(REPLACE "${byte}" "${CMAKE_MATCH_2}" raw "${raw}")
+    endforeach()
+  endif()
+  set(plain "${raw}")
+  if(NOT language STREQUAL "EN")
+    foreach(pair IN LISTS letters)
+      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
+      string(REPLACE "${CMAKE_MATCH_2}" "~" plain "${plain}")
+    endforeach()
+  endif()
+  string(HEX "${plain}" hex)
   # Bytes as pairs of hex digits: anything but 0a, 0d and 20..7e is refused.
   if(hex MATCHES "^(..)*(0[0-9bcef]|1[0-9a-f]|7f|[89a-f][0-9a-f])")
-    fault("${path}: byte 0x${CMAKE_MATCH_2} is not printable ASCII")
+    first_fault("${hex}" where)
+    if(language STREQUAL "EN")
+      fault("${path}:${where} is not printable ASCII")
+    else()
+      fault("${path}:${where} is neither printable ASCII nor a letter of code pages 437 and 850")
+    endif()
   endif()
   # (file(READ) of text drops carriage returns: the line ends are told from
   # the bytes.)
+  file(READ "${path}" hex HEX)
   if(EOL STREQUAL "CRLF")
     if(hex MATCHES "^0a" OR hex MATCHES "^(..)*([0-9a-f][0-9a-ce-f]|[1-9a-f]d)0a"
        OR hex MATCHES "^(..)*0d(0[0-9b-f]|[1-9a-f].)" OR hex MATCHES "0d$")
@@ -53,10 +129,23 @@ function(read_help_file path out)
   elseif(hex MATCHES "^(..)*0d")
     fault("${path}: a carriage return (lines end in LF here)")
   endif()
-  file(READ "${path}" text)
-  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\r" "" raw "${raw}")
+  string(REPLACE "\r" "" plain "${plain}")
   set(faults ${faults} PARENT_SCOPE)
-  set(${out} "${text}" PARENT_SCOPE)
+  set(${out} "${raw}" PARENT_SCOPE)
+  set(${counted} "${plain}" PARENT_SCOPE)
+endfunction()
+
+# A file of the tree must read back to its source's text.
+function(check_source path file text)
+  if(NOT SOURCE)
+    return()
+  endif()
+  file(READ "${SOURCE}/${file}" source_text)
+  if(NOT text STREQUAL source_text)
+    fault("${path}: does not read back to ${SOURCE}/${file}")
+  endif()
+  set(faults ${faults} PARENT_SCOPE)
 endfunction()
 
 function(check_layout path name text)
@@ -114,8 +203,10 @@ endif()
 # topics in the same order.
 set(topics "")
 foreach(language IN LISTS languages)
-  read_help_file("${DIR}/INDEX.${language}" text)
-  check_layout("${DIR}/INDEX.${language}" INDEX "${text}")
+  read_help_file("${DIR}/INDEX.${language}" ${language} text counted)
+  check_layout("${DIR}/INDEX.${language}" INDEX "${counted}")
+  check_source("${DIR}/INDEX.${language}" "INDEX.${language}" "${text}")
+  set(all_${language} "${text}")
   index_topics("${text}" listed)
   if(NOT listed)
     fault("${DIR}/INDEX.${language}: lists no topic")
@@ -163,8 +254,10 @@ foreach(language IN LISTS languages)
       fault("${path}: missing (${topic} is a topic of INDEX.${language})")
       continue()
     endif()
-    read_help_file("${path}" text)
-    check_layout("${path}" "${topic}" "${text}")
+    read_help_file("${path}" ${language} text counted)
+    check_layout("${path}" "${topic}" "${counted}")
+    check_source("${path}" "${topic}.${language}" "${text}")
+    string(APPEND all_${language} "${text}")
     if(topic IN_LIST paged)
       continue()
     endif()
@@ -191,6 +284,39 @@ foreach(language IN LISTS languages)
         fault("${path}: names itself as a related topic")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# The catalogs of the tree, when CATALOGS names them, read back to their
+# sources in CATALOG_SOURCE.
+if(CATALOGS)
+  file(GLOB catalogs RELATIVE "${CATALOG_SOURCE}" "${CATALOG_SOURCE}/*")
+  foreach(catalog IN LISTS catalogs)
+    string(REGEX REPLACE "^.*\\." "" language "${catalog}")
+    read_help_file("${CATALOGS}/${catalog}" ${language} text counted)
+    file(READ "${CATALOG_SOURCE}/${catalog}" source_text)
+    if(NOT text STREQUAL source_text)
+      fault("${CATALOGS}/${catalog}: does not read back to ${CATALOG_SOURCE}/${catalog}")
+    endif()
+  endforeach()
+endif()
+
+# The words of each language's table, over all of its files.
+foreach(language IN LISTS languages)
+  string(TOLOWER "${all_${language}}" lower)
+  foreach(pair IN LISTS words_${language})
+    string(REGEX MATCH "^(.+)=(.+)$" parsed "${pair}")
+    set(stand_in "${CMAKE_MATCH_1}")
+    set(word "${CMAKE_MATCH_2}")
+    string(TOLOWER "${stand_in}" stand_in_lower)
+    if(lower MATCHES "(^|[^a-z])${stand_in_lower}([^a-z]|$)")
+      fault("${DIR}: the ${language} files write \"${stand_in}\" for \"${word}\"")
+    endif()
+    string(TOLOWER "${word}" word_lower)
+    string(FIND "${lower}" "${word_lower}" at)
+    if(at LESS 0)
+      fault("${DIR}: no ${language} file writes \"${word}\"")
+    endif()
   endforeach()
 endforeach()
 

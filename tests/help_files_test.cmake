@@ -47,11 +47,12 @@ function(make_tree dir eol)
 endfunction()
 
 # expect(NAME EOL EXPECTED CHANGES...): EXPECTED is "ok" or a piece of the
-# fault the check must report.
+# fault the check must report. The check is also given `check_options`, a
+# list of -D settings, when the caller sets it.
 function(expect name eol expected)
   set(dir "${SCRATCH}/tree")
   make_tree("${dir}" ${eol} ${ARGN})
-  execute_process(COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DEOL=${eol} -P ${CHECK}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DEOL=${eol} ${check_options} -P ${CHECK}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   string(REPLACE "\n" " " said "${out}${err}")
   string(REGEX REPLACE " +" " " said "${said}")
@@ -76,7 +77,10 @@ endfunction()
 
 string(REPEAT "x" 80 long)
 string(REPEAT "line\n" 22 screen)
-string(ASCII 195 182 umlaut)
+string(ASCII 195 lone_lead_byte)
+string(ASCII 148 oem_o_umlaut)
+string(ASCII 155 oem_not_shared)  # a letter of code page 850 that 437 lacks
+string(REPEAT "x" 78 almost)
 
 expect("a sound tree" LF ok)
 expect("a sound DOS tree" CRLF ok)
@@ -87,7 +91,15 @@ expect("indexes that differ" LF "differ from INDEX.DE" "INDEX.EN=INDEX\n\n  COPY
 expect("a line of 80 characters" LF "longer than 79" "COPY.EN=COPY - x\n${long}\nSee also: DEL\n")
 expect("24 lines" LF "24 lines, more than 23" "DEL.EN=DEL - Deletes.\n${screen}See also: COPY\n")
 expect("a tab" LF "byte 0x09" "DEL.EN=DEL - Deletes\tfiles.\n\nSee also: COPY\n")
-expect("a byte past ASCII" LF "is not printable ASCII" "DEL.DE=DEL - L${umlaut}scht.\n\nSiehe auch: COPY\n")
+expect("a letter of the language" LF ok "DEL.DE=DEL - Löscht Dateien, «für» alle.\n\nSiehe auch: COPY\n")
+expect("79 characters, one a letter" LF ok "COPY.DE=COPY - x\n${almost}ä\nSiehe auch: DEL\n")
+expect("80 characters, one a letter" LF "longer than 79" "COPY.DE=COPY - x\n${almost}xä\nSiehe auch: DEL\n")
+expect("a byte that is no UTF-8" LF "DEL.DE:1: byte 0xc3 is neither printable ASCII nor a letter"
+  "DEL.DE=DEL - L${lone_lead_byte}scht.\n\nSiehe auch: COPY\n")
+expect("a letter that code page 437 lacks" LF "DEL.DE:3: byte 0xc5 is neither printable ASCII nor a letter"
+  "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY, œ\n")
+expect("a capital without its place" LF "is neither printable ASCII nor a letter" "DEL.DE=DEL - À la.\n\nSiehe auch: COPY\n")
+expect("a letter in English" LF "DEL.EN:1: byte 0xc3 is not printable ASCII" "DEL.EN=DEL - Deletes café.\n\nSee also: COPY\n")
 expect("a blank at a line's end" LF "a blank at the end" "DEL.EN=DEL - Deletes files. \n\nSee also: COPY\n")
 expect("no line end at the end" LF "no line end" "DEL.EN=DEL - Deletes files.\n\nSee also: COPY")
 expect("an empty line at the end" LF "an empty line at the end" "DEL.EN=DEL - Deletes files.\n\nSee also: COPY\n\n")
@@ -101,6 +113,31 @@ expect("a topic listed twice" LF "COPY is listed twice"
 # In the DOS tree a line that ends in LF alone would run into the next one
 # on a DOS console.
 expect("an LF alone in the DOS tree" CRLF "does not end in CR LF" "DEL.DE=RAW:DEL - Loescht.\r\n\nSiehe auch: COPY\r\n")
+
+# A DOS or Windows tree holds the bytes of code pages 437 and 850, read back
+# to the source's text.
+set(check_options -DFORM=OEM)
+expect("a letter in the code page" CRLF ok "DEL.DE=RAW:DEL - L${oem_o_umlaut}scht.\r\n\r\nSiehe auch: COPY\r\n")
+expect("a byte of one code page only" CRLF "is neither printable ASCII nor a letter"
+  "DEL.DE=RAW:DEL - L${oem_not_shared}scht.\r\n\r\nSiehe auch: COPY\r\n")
+set(source "${SCRATCH}/source")
+make_tree("${source}" LF "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
+set(check_options -DFORM=OEM -DSOURCE=${source})
+expect("a tree that reads back to its source" CRLF ok
+  "DEL.DE=RAW:DEL - L${oem_o_umlaut}scht.\r\n\r\nSiehe auch: COPY\r\n")
+expect("a tree that does not" CRLF "DEL.DE: does not read back"
+  "DEL.DE=RAW:DEL - Loscht.\r\n\r\nSiehe auch: COPY\r\n")
+
+# The word table: a word with its letters somewhere, its stand-in nowhere.
+file(WRITE "${SCRATCH}/words.cmake" "set(words_DE loescht=löscht)\n")
+set(check_options -DWORDS=${SCRATCH}/words.cmake)
+expect("the words of the table" LF ok "INDEX.DE=INHALT\n\n  COPY      Kopiert Dateien\n  DEL       Löscht Dateien\n"
+  "DEL.DE=DEL - Löscht Dateien.\n\nSiehe auch: COPY\n")
+expect("a stand-in of the table" LF "write \"loescht\" for \"löscht\"" "DEL.DE=DEL - Löscht Dateien.\n\nSiehe auch: COPY\n")
+expect("a word of the table nowhere" LF "no DE file writes \"löscht\""
+  "INDEX.DE=INHALT\n\n  COPY      Kopiert Dateien\n  DEL       Entfernt Dateien\n"
+  "DEL.DE=DEL - Entfernt Dateien.\n\nSiehe auch: COPY\n")
+unset(check_options)
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} cases of the help set check failed")
