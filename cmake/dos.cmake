@@ -39,6 +39,8 @@ include(cmake/package.cmake)
 
 if(HELP_TESTS)
   enable_testing()
+  include(${PROJECT_SOURCE_DIR}/tests/test_support.cmake)
+  include(${PROJECT_SOURCE_DIR}/tests/dos_programs.cmake)
   add_library(dos_run STATIC tests/dos_run.cpp)
   target_include_directories(dos_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Starts a command with its standard error in a file, which DOSBox's
@@ -58,7 +60,8 @@ if(HELP_TESTS)
   # where its unicorn package is (not one that PATH may put first).
   find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   add_test(NAME dos_processor_tests
-    COMMAND ${HELP_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
+    COMMAND ${HELP_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
+      ${HELP_EXPECTED_TEXTS}/expected_texts.json)
   add_test(NAME dosbox_program_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
   # What HELP.EXE keeps of DOS's memory while the pager runs.
