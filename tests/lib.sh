@@ -66,7 +66,7 @@ load_expected_texts() {
   . "$1" || { echo "$1: no expected texts"; return 1; }
   [ "$2" = CRLF ] || return 0
   local name
-  for name in ${!usage_screen_@} ${!usage_after_@} failure_after; do crlf "$name" "${!name}"; done
+  for name in ${!usage_screen_@} ${!usage_before_@} ${!usage_after_@} failure_after; do crlf "$name" "${!name}"; done
 }
 
 # crlf VAR TEXT: sets VAR to TEXT with CR LF line ends.
@@ -109,6 +109,7 @@ errorlevel_lines() {
   printf -v "$1" '%s' "${!1}$lines"
 }
 
-# dos_status FILE: what errorlevel_lines wrote to FILE, as "s" and the
-# status; nothing when no line matched or the batch file never got there.
+# dos_status FILE: FILE without its blanks and line ends: "s" and the status
+# that errorlevel_lines wrote, and whatever the batch file wrote after it;
+# nothing when no status matched or the batch file never got there.
 dos_status() { tr -d ' \r\n' <"$1" 2>/dev/null; }
