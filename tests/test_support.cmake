@@ -25,9 +25,10 @@ endif()
 add_library(expected_texts INTERFACE)
 target_include_directories(expected_texts INTERFACE ${CMAKE_BINARY_DIR}/generated)
 if(HELP_TESTS)
-  # The generator itself, on copies of the sources with one change each.
+  # The generator itself, on a tree of its own with one change each.
   add_test(NAME expected_texts_check
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_BINARY_DIR}/expected_texts_check
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=${PROJECT_SOURCE_DIR}/tests/expected_texts.cmake
+      -DSCRATCH=${CMAKE_BINARY_DIR}/expected_texts_check
       -P ${PROJECT_SOURCE_DIR}/tests/expected_texts_test.cmake)
 endif()
 
