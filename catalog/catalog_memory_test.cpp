@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,74 +13,16 @@
 #include "catalog/message_table.h"
 #include "launcher/help.h"
 #include "platform/platform_fake.h"
-#include "tests/usage_screen.h"
+#include "tests/expected_texts.h"
+#include "tests/failing_allocator.h"
 
 namespace {
 
 // HELP takes all its memory through the nothrow allocator, which this
-// program can make fail: while armed, once `allowed` allocations have been
-// made, and at once for any of more than `largest` bytes. The throwing
-// allocator, which only the tests and the fake host use, never fails.
-bool armed = false;
-long allowed = 0;
-std::size_t largest = 0;
-long failed = 0;  // allocations refused since the last arm()
-
-void arm(long allocations, std::size_t bytes = static_cast<std::size_t>(-1)) {
-    allowed = allocations;
-    largest = bytes;
-    failed = 0;
-    armed = true;
-}
-
-void disarm() { armed = false; }
-
-// Every block carries a mark of the allocator it came from, so that the
-// blocks of the nothrow one can be counted: none may be left behind.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-enum Mark : unsigned { kThrowing = 0x7e57, kNothrow = 0x0f0f };
-long live_nothrow = 0;
-
-void* take(std::size_t size, Mark mark) {
-    auto* block = static_cast<unsigned char*>(std::malloc(kHeader + size));
-    if (block == nullptr) return nullptr;
-    *reinterpret_cast<unsigned*>(block) = mark;
-    if (mark == kNothrow) ++live_nothrow;
-    return block + kHeader;
-}
-
-void give_back(void* p) {
-    if (p == nullptr) return;
-    auto* block = static_cast<unsigned char*>(p) - kHeader;
-    if (*reinterpret_cast<unsigned*>(block) == kNothrow) --live_nothrow;
-    std::free(block);
-}
-
-void* take_nothrow(std::size_t size) {
-    if (armed && (allowed-- <= 0 || size > largest)) {
-        ++failed;
-        return nullptr;
-    }
-    return take(size, kNothrow);
-}
-
-void* take_throwing(std::size_t size) {
-    if (void* p = take(size, kThrowing)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return take_throwing(size); }
-void* operator new[](std::size_t size) { return take_throwing(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
-void operator delete(void* p) noexcept { give_back(p); }
-void operator delete[](void* p) noexcept { give_back(p); }
-void operator delete(void* p, std::size_t) noexcept { give_back(p); }
-void operator delete[](void* p, std::size_t) noexcept { give_back(p); }
-
-namespace {
+// program makes fail: while armed, once `allocations` allocations have been
+// made, and at once for any of more than `bytes` bytes.
+void arm(long allocations, std::size_t bytes = kAnySize) { failing_allocator_arm(allocations, bytes); }
+void disarm() { failing_allocator_disarm(); }
 
 class OutOfMemory : public ::testing::Test {
 protected:
@@ -172,34 +113,37 @@ void prepare(const HelpRun& run) {
     for (const auto& [name, value] : run.settings) fake_setenv(name, value);
 }
 
-// The usage screen with the texts of the German catalog above.
-constexpr std::string_view kGermanScreen[] = {
-    "HELP: Hilfe!\n", "Aufruf:\n", "  HELP [ Thema ]\n", "Umgebung:\n",
-    "  PAGER: Anzeigeprogramm\n", "  HELPPATH: Hilfeverzeichnis\n", "  LANG: Sprache\n",
+// The texts of the usage screen in the German catalog above.
+constexpr std::string_view kGermanTexts[] = {
+    "Hilfe!", "Aufruf:", "Thema", "Umgebung:", "Anzeigeprogramm", "Hilfeverzeichnis", "Sprache",
 };
+static_assert(std::size(kGermanTexts) == std::size(kUsageLines));
+
+std::string usage_line(const ExpectedUsageLine& line, std::string_view text) {
+    return std::string(line.before) + std::string(text) + std::string(line.after);
+}
 
 // Each line of the usage screen in English or in German: a text of the
 // catalog that could not be stored shows its default.
 bool whole_usage_screen(std::string_view written) {
-    std::string_view english = kUsageScreen;
-    for (std::string_view german : kGermanScreen) {
-        std::string_view line = english.substr(0, english.find('\n') + 1);
-        english.remove_prefix(line.size());
-        if (written.substr(0, line.size()) == line) {
-            written.remove_prefix(line.size());
+    for (std::size_t i = 0; i < std::size(kUsageLines); ++i) {
+        std::string english = usage_line(kUsageLines[i], kUsageLines[i].default_text);
+        std::string german = usage_line(kUsageLines[i], kGermanTexts[i]);
+        if (written.substr(0, english.size()) == english) {
+            written.remove_prefix(english.size());
         } else if (written.substr(0, german.size()) == german) {
             written.remove_prefix(german.size());
         } else {
             return false;
         }
     }
-    return english.empty() && written.empty();
+    return written.empty();
 }
 
 TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
     const char* program = "C:\\VELT\\BIN\\HELP.EXE";
-    const std::string failure_en = "HELP: MORE: Cannot execute pager program.\n";
-    const std::string failure_de = "HELP: MORE: Kann das Anzeigeprogramm nicht starten.\n";
+    const std::string failure_en = failure_line("MORE");
+    const std::string failure_de = failure_line("MORE", "Kann das Anzeigeprogramm nicht starten.");
     const HelpRun runs[] = {
         {{program, "/?"}, {}, 0, ""},
         {{program, "a", "b"}, {}, 1, ""},
@@ -212,7 +156,7 @@ TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
         // help directory's buffer); what is counted is what a run leaves.
         prepare(run);
         help_run(run.args);
-        long before = live_nothrow;
+        long before = failing_allocator_live();
         bool completed = false;
         long allowed_now = 0;
         for (; !completed; ++allowed_now) {
@@ -220,12 +164,12 @@ TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
             prepare(run);
             arm(allowed_now);
             int status = help_run(run.args);
-            completed = failed == 0;
+            completed = failing_allocator_refused() == 0;
             disarm();
             SCOPED_TRACE(run.args.size() > 1 ? run.args[1] : "(index)");
             SCOPED_TRACE("allocations allowed: " + std::to_string(allowed_now));
             EXPECT_EQ(status, run.status);
-            EXPECT_EQ(live_nothrow, before) << "memory left behind";
+            EXPECT_EQ(failing_allocator_live(), before) << "memory left behind";
             const std::string& out = fake_written(Stream::Output);
             const std::string& err = fake_written(Stream::Error);
             if (run.status != 2) {
@@ -245,7 +189,8 @@ TEST(OutOfMemoryRun, EveryAllocationOfARunFailsInTurn) {
                 if (run.status == 2) {
                     EXPECT_EQ(fake_commands().size(), 1u);
                 } else {
-                    EXPECT_EQ(err.substr(0, 13), "HELP: Hilfe!\n");
+                    std::string first = usage_line(kUsageLines[0], kGermanTexts[0]);
+                    EXPECT_EQ(err.substr(0, first.size()), first);
                 }
             }
         }

@@ -22,7 +22,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,27 +34,8 @@
 #include "platform/command_line.h"
 #include "platform/command_text.h"
 #include "platform/platform_fake.h"
-
-namespace {
-
-// HELP takes its memory through the nothrow allocator; while armed, it
-// fails once `allowed` allocations have been made.
-bool armed = false;
-long allowed = 0;
-long refused = 0;
-
-void* take_nothrow(std::size_t size, bool array) {
-    if (armed && allowed-- <= 0) {
-        ++refused;
-        return nullptr;
-    }
-    return array ? ::operator new[](size) : ::operator new(size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size, false); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size, true); }
+#include "tests/expected_texts.h"
+#include "tests/failing_allocator.h"
 
 namespace {
 
@@ -200,21 +180,19 @@ bool matches(const std::string& written, std::size_t at, const std::vector<Line>
 }
 
 bool usage_screen(const Input& input, const std::string& written, bool thorough) {
-    const char* befores[] = {"HELP: ", "", "  HELP [ ", "", "  PAGER: ", "  HELPPATH: ", "  LANG: "};
-    const char* defaults[] = {"Display a help topic", "Usage:", "topic", "Environment:",
-                              "Pager program to display a text file", "Directory that contains your help files",
-                              "Preferred language for your help files"};
-    const char* afters[] = {"\n", "\n", " ]\n", "\n", "\n", "\n", "\n"};
     std::vector<Line> lines;
-    for (int i = 0; i < 7; ++i) {
-        lines.push_back({befores[i], texts_for(input, "0." + std::to_string(i), defaults[i], thorough), afters[i]});
+    for (const ExpectedUsageLine& line : kUsageLines) {
+        lines.push_back({std::string(line.before),
+                         texts_for(input, "0." + std::to_string(line.number), std::string(line.default_text), thorough),
+                         std::string(line.after)});
     }
     return matches(written, 0, lines, 0);
 }
 
-bool failure_line(const Input& input, const std::string& pager, const std::string& written, bool thorough) {
-    std::vector<Line> lines = {
-        {"HELP: " + pager + ": ", texts_for(input, "1.0", "Cannot execute pager program.", thorough), "\n"}};
+bool failure_shown(const Input& input, const std::string& pager, const std::string& written, bool thorough) {
+    std::string key = std::to_string(kFailureSet) + "." + std::to_string(kFailureNumber);
+    std::vector<Line> lines = {{std::string(kFailureBefore) + pager + std::string(kFailureMiddle),
+                                texts_for(input, key, kFailureText, thorough), std::string(kFailureAfter)}};
     return matches(written, 0, lines, 0);
 }
 
@@ -444,11 +422,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<const char*> args = {input.program.c_str()};
     for (const std::string& word : words) args.push_back(word.c_str());
-    armed = input.allocations >= 0;
-    allowed = input.allocations;
-    refused = 0;
+    // HELP takes its memory through the nothrow allocator, which fails once
+    // the allocations the input grants have been made.
+    failing_allocator_arm(input.allocations >= 0 ? input.allocations : kAnyCount);
     int status = help_run(args);
-    armed = false;
+    failing_allocator_disarm();
 
     const std::string out = fake_written(Stream::Output);
     const std::string err = fake_written(Stream::Error);
@@ -472,8 +450,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool fits = pager.size() + 1 + path.size() <= kCommandTextLimit;
     if (commands.empty()) {
         // The failure line, and only for one of its causes.
-        check(failure_line(input, pager, out, false) || failure_line(input, pager, out, true));
-        check(!input.settings[0] || !fits || input.interpreter_fails || refused != 0);
+        check(failure_shown(input, pager, out, false) || failure_shown(input, pager, out, true));
+        check(!input.settings[0] || !fits || input.interpreter_fails || failing_allocator_refused() != 0);
     } else {
         // The interpreter called once, with the help file as its one word.
         check(commands.size() == 1 && out.empty());

@@ -8,7 +8,7 @@
 
 #include "catalog/catalog.h"
 #include "platform/platform_fake.h"
-#include "tests/usage_screen.h"
+#include "tests/expected_texts.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(HelpCommand, RefusesACommandTextOver123Characters) {
             EXPECT_EQ(fake_written(Stream::Output), "");
         } else {
             EXPECT_TRUE(fake_commands().empty());
-            EXPECT_EQ(fake_written(Stream::Output), "HELP: MORE: Cannot execute pager program.\n");
+            EXPECT_EQ(fake_written(Stream::Output), failure_line("MORE"));
         }
     }
 }
@@ -118,14 +118,52 @@ TEST_F(HelpCommand, ReportsAnInterpreterThatCannotStart) {
     fake_reset();  // no COMSPEC
     fake_setenv("PAGER", "LIST");
     EXPECT_EQ(run({kProgram, "copy"}), 2);
-    EXPECT_EQ(fake_written(Stream::Output), "HELP: LIST: Cannot execute pager program.\n");
+    EXPECT_EQ(fake_written(Stream::Output), failure_line("LIST"));
     EXPECT_EQ(fake_written(Stream::Error), "");
 
     fake_reset();
     fake_setenv("COMSPEC", "C:\\COMMAND.COM");
     fake_interpreter_starts(false);
     EXPECT_EQ(run({kProgram}), 2);
-    EXPECT_EQ(fake_written(Stream::Output), "HELP: MORE: Cannot execute pager program.\n");
+    EXPECT_EQ(fake_written(Stream::Output), failure_line("MORE"));
+}
+
+// The texts every test expects are read by the build from this program's
+// sources and catalogs, apart from the program: what it prints with its
+// built-in texts, and with each shipped catalog read by the catalog itself,
+// is what they say.
+TEST_F(HelpCommand, PrintsTheTextsThatTheTestsExpect) {
+    struct Language {
+        std::string name;
+        std::string file;  // none: the built-in texts
+        std::string_view usage_screen;
+        std::string_view failure_text;
+    };
+    std::vector<Language> languages = {{"EN", "", kUsageScreen, kFailureText}};
+    for (const ShippedCatalog& catalog : kShippedCatalogs) {
+        languages.push_back({std::string(catalog.language), std::string(catalog.file), catalog.usage_screen,
+                             catalog.failure_text});
+        EXPECT_NE(catalog.usage_screen, kUsageScreen) << catalog.language;
+        EXPECT_NE(catalog.failure_text, kFailureText) << catalog.language;
+    }
+    EXPECT_GE(languages.size(), 2u) << "no shipped catalog";
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        // The usage screen, then the failure line for want of a COMSPEC.
+        for (bool usage : {true, false}) {
+            fake_reset();
+            fake_setenv("LANG", language.name);
+            fake_setenv("NLSPATH", "C:\\NLS");
+            if (!language.file.empty()) fake_add_file("C:\\NLS\\help." + language.name, language.file);
+            if (usage) {
+                EXPECT_EQ(run({kProgram, "/?"}), 0);
+                EXPECT_EQ(fake_written(Stream::Error), language.usage_screen);
+            } else {
+                EXPECT_EQ(run({kProgram}), 2);
+                EXPECT_EQ(fake_written(Stream::Output), failure_line("MORE", language.failure_text));
+            }
+        }
+    }
 }
 
 class LocalizedHelp : public HelpCommand {
@@ -156,19 +194,14 @@ protected:
 TEST_F(LocalizedHelp, ShowsTheCatalogsTexts) {
     EXPECT_EQ(run({kProgram, "/?"}), 0);
     EXPECT_EQ(fake_written(Stream::Error),
-              "HELP: Hilfe zu einem Thema\n"
-              "Aufruf:\n"
-              "  HELP [ Thema ]\n"
-              "Umgebung:\n"
-              "  PAGER: Anzeigeprogramm (%s)\n"
-              "  HELPPATH: Verzeichnis der Hilfedateien\n"
-              "  LANG: \n");
+              usage_screen_with({"Hilfe zu einem Thema", "Aufruf:", "Thema", "Umgebung:", "Anzeigeprogramm (%s)",
+                                 "Verzeichnis der Hilfedateien", ""}));
     EXPECT_TRUE(catalog_was_closed());
 
     fake_setenv("PAGER", "%s");
     fake_interpreter_starts(false);
     EXPECT_EQ(run({kProgram}), 2);
-    EXPECT_EQ(fake_written(Stream::Output), "HELP: %s: Kann %s%d nicht starten.\n");
+    EXPECT_EQ(fake_written(Stream::Output), failure_line("%s", "Kann %s%d nicht starten."));
     EXPECT_TRUE(catalog_was_closed());
 }
 

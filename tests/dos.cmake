@@ -1,7 +1,8 @@
 # The DOS program's tests: no GoogleTest, but whole-program runs under
 # DOSBox with its own COMMAND.COM, the processor check on emulated
 # processors, and the help set as a DOS installation holds it. Two test
-# programs of the host's own go with them.
+# programs of the host's own go with them, and two written in assembly.
+include(dos_programs.cmake)
 add_library(dos_run STATIC dos_run.cpp)
 target_include_directories(dos_run PUBLIC ${src})
 # Starts a command with its standard error in a file, which DOSBox's
@@ -18,7 +19,8 @@ set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE)
 # where its unicorn package is (not one that PATH may put first).
 find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME dos_processor_tests
-  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>)
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
+    ${HELP_EXPECTED_TEXTS}/expected_texts.json)
 add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 # What HELP.EXE keeps of DOS's memory while the pager runs.
 add_test(NAME dosbox_memory_tests COMMAND bash ${src}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})

@@ -10,10 +10,12 @@ on an 8086 or 80186, clear on an 80286 in real mode), and every instruction is
 checked, before it runs, against what that processor has. Expected: the older
 two write "HELP: needs a 386 or later" CR LF on standard error and end with
 status 255 before any instruction they lack; the 386 goes on past the check
-and shows the usage screen with status 0.
+and shows the usage screen with status 0: the one that expected_texts.cmake
+made from the sources, in CR LF.
 
-Usage: dos_processor_test.py HELP.EXE
+Usage: dos_processor_test.py HELP.EXE EXPECTED_TEXTS.json
 """
+import json
 import struct
 import sys
 
@@ -24,7 +26,6 @@ PSP = 0x1000  # the segment DOS gives the program
 ENVIRONMENT = 0x0F00
 STEPS = 2_000_000  # far more than HELP /? needs: a runaway ends here
 REFUSAL = b"HELP: needs a 386 or later\r\n"
-USAGE = b"HELP: Display a help topic\r\nUsage:\r\n"
 
 PREFIXES = {0x26, 0x2E, 0x36, 0x3E, 0xF0, 0xF2, 0xF3}
 
@@ -143,7 +144,7 @@ def run(image, processor):
     return seen
 
 
-def check(image, processor):
+def check(image, processor, usage):
     seen = run(image, processor)
     errors = []
     if seen["unknown"]:
@@ -151,7 +152,7 @@ def check(image, processor):
     if seen["lacking"]:
         errors.append("ran an instruction the %s lacks at %05x: %s" % ((processor,) + seen["lacking"]))
     if processor == "386":
-        if seen["status"] != 0 or not seen["written"][2].startswith(USAGE) or REFUSAL in seen["written"][2]:
+        if seen["status"] != 0 or not seen["written"][2].startswith(usage) or REFUSAL in seen["written"][2]:
             errors.append(f"did not go on to the usage screen: status {seen['status']}, wrote {seen['written']!r}")
     else:
         if seen["pushf"] == 0:
@@ -168,7 +169,9 @@ def check(image, processor):
 def main():
     with open(sys.argv[1], "rb") as f:
         image = f.read()
-    results = [check(image, p) for p in PROCESSORS]
+    with open(sys.argv[2], encoding="ascii") as f:
+        usage = json.load(f)["EN"]["usage_screen"].replace("\n", "\r\n").encode("ascii")
+    results = [check(image, p, usage) for p in PROCESSORS]
     sys.exit(0 if all(results) else 1)
 
 

@@ -11,8 +11,10 @@
 # still load whole.
 # Usage: dosbox_memory_test.sh BUILD_TREE
 set -u
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
+load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
 limit_kb=32
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
@@ -32,42 +34,33 @@ texts=346
 
 help='C:\VELT\BIN\HELP.EXE'
 batch=$'@echo off\r\n'
-status() {  # the status of the command before, into S$1.TXT
-  local s
-  for s in 0 1 2 255; do batch+="IF ERRORLEVEL $s IF NOT ERRORLEVEL $((s + 1)) ECHO s$s>> S$1.TXT"$'\r\n'; done
-}
 batch+=$'MEM > M0.TXT\r\n'
 batch+=$'set PAGER=C:\\MEMPAGER.BAT\r\n'"$help > O1.TXT"$'\r\n'
-status 1
+errorlevel_lines batch S1.TXT
 batch+=$'MEM > M2.TXT\r\n'
 batch+=$'set PAGER=ECHO\r\nset COMSPEC=C:\\NONE.COM\r\nset LANG=DE\r\nset NLSPATH=C:\\NLS\r\n'"$help copy > O3.TXT"$'\r\n'
-status 3
+errorlevel_lines batch S3.TXT
 batch+=$'set LANG=WHL\r\n'"$help copy > O4.TXT"$'\r\n'
-status 4
+errorlevel_lines batch S4.TXT
 batch+=$'exit\r\n'
 printf '%s' "$batch" >"$drive/RUN.BAT"
 
 dosbox_run "$work" "$drive" 120 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
 free_kb() { sed -n 's/^ *\([0-9]*\) Kb free conventional memory.*/\1/p' "$drive/$1.TXT" 2>/dev/null; }
-failed=0
-check() {  # NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=1; fi
-}
-same_file() { cmp -s "$drive/$1" <(printf '%s' "$2"); }
+same_file() { same_bytes "$drive/$1" "$2"; }
+failure_line fail_echo_de ECHO "$failure_text_DE"
+failure_line fail_whole ECHO "Loaded whole"
 direct=$(free_kb M0) paged=$(free_kb M1) after=$(free_kb M2)
 echo "free conventional memory: ${direct:-?} KB directly, ${paged:-?} KB as the pager, ${after:-?} KB after HELP"
-check "MEM ran directly and as the pager" test -n "$direct" -a -n "$paged" -a -n "$after"
+check_that "MEM ran directly and as the pager" test -n "$direct" -a -n "$paged" -a -n "$after"
 [ -n "$direct" ] && [ -n "$paged" ] && [ -n "$after" ] || { echo "MEM's lines are missing"; exit 1; }
 echo "HELP holds $((direct - paged)) KB while the pager runs"
-check "HELP holds at most $limit_kb KB while the pager runs" test $((direct - paged)) -le $limit_kb
-check "all of it comes back after HELP" test "$after" = "$direct"
-check "the pager run ends with status 2" same_file S1.TXT $'s2\r\n'
-check "the failure line after the memory was lent" same_file O3.TXT \
-  $'HELP: ECHO: Kann das Anzeigeprogramm nicht starten.\r\n'
-check "... with status 2" same_file S3.TXT $'s2\r\n'
-check "a catalog of $texts texts of 40 characters and one more loads whole, and stays" same_file O4.TXT $'HELP: ECHO: Loaded whole\r\n'
-check "... with status 2" same_file S4.TXT $'s2\r\n'
-exit $failed
+check_that "HELP holds at most $limit_kb KB while the pager runs" test $((direct - paged)) -le $limit_kb
+check_that "all of it comes back after HELP" test "$after" = "$direct"
+check_that "the pager run ends with status 2" same_file S1.TXT $'s2\r\n'
+check_that "the failure line after the memory was lent" same_file O3.TXT "$fail_echo_de"
+check_that "... with status 2" same_file S3.TXT $'s2\r\n'
+check_that "a catalog of $texts texts of 40 characters and one more loads whole, and stays" same_file O4.TXT "$fail_whole"
+check_that "... with status 2" same_file S4.TXT $'s2\r\n'
+finish

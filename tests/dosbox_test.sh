@@ -6,36 +6,30 @@
 # printed and its status to files, which are then compared byte for byte.
 # E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
 # in a file and with settings too long for a command line; LOWMEM.EXE starts
-# it where little memory is left.
+# it where little memory is left; MARK.EXE (tests/dos_mark.s) is an EXE image
+# that needs 64 KB and creates C:\RAN.TXT. The texts HELP prints are the
+# ones expected_texts.cmake made from the sources into the build tree.
 # DOSBox runs with a home of its own beside the drive, where it may keep its
 # settings, under a time limit it cannot ignore and a cap on the size of
 # every file it writes, so that a case that runs away ends the run.
 # Usage: dosbox_test.sh BUILD_TREE
 set -u
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
+load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
 drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
 cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
-cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$drive/"
+cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$tree/MARK.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
 # The shipped help of COPY, as TYPE shows it (CR LF, as the tree holds it).
 copy_en=$(cat "$tree/HELP/COPY.EN"; printf x) copy_en=${copy_en%x}
 copy_de=$(cat "$tree/HELP/COPY.DE"; printf x) copy_de=${copy_de%x}
-# MARK.EXE: an EXE image that needs 64 KB and creates C:\RAN.TXT. The
-# header (two paragraphs): a 67-byte file, 0FEEh paragraphs beyond the image,
-# SS:SP 0:FE00, CS:IP 0:0. The code: push cs; pop ds; create C:\RAN.TXT;
-# close it; exit with status 0.
-{
-  printf 'MZ\x43\x00\x01\x00\x00\x00\x02\x00\xee\x0f\xee\x0f\x00\x00\x00\xfe'
-  printf '\x00\x00\x00\x00\x00\x00\x1c\x00\x00\x00\x00\x00\x00\x00'
-  printf '\x0e\x1f\xb4\x3c\x31\xc9\xba\x18\x00\xcd\x21\x72\x06\x89\xc3\xb4\x3e\xcd\x21'
-  printf '\xb8\x00\x4c\xcd\x21C:\\RAN.TXT\x00'
-} >"$drive/MARK.EXE"
 for name in MARK.COM MARK.BAT MARK.TXT MARK; do cp "$drive/MARK.EXE" "$drive/$name"; done
 mkdir "$drive/DIR.COM"
 printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
@@ -48,21 +42,19 @@ printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
 { printf '0.0:Before a long line\r\n0.1:'; head -c 50000 /dev/zero | tr '\0' L; printf '\r\n0.2:After it\r\n'; } \
   >"$drive/NLS/help.LNG"
 
-usage=$'HELP: Display a help topic\r\nUsage:\r\n  HELP [ topic ]\r\nEnvironment:\r\n'
-usage+=$'  PAGER: Pager program to display a text file\r\n'
-usage+=$'  HELPPATH: Directory that contains your help files\r\n'
-usage+=$'  LANG: Preferred language for your help files\r\n'
-usage_rest=${usage#*$'\r\n'}
-usage_de=$'HELP: Ein Hilfethema anzeigen\r\nAufruf:\r\n  HELP [ Thema ]\r\nUmgebung:\r\n'
-usage_de+=$'  PAGER: Anzeigeprogramm fuer eine Textdatei\r\n'
-usage_de+=$'  HELPPATH: Verzeichnis mit Ihren Hilfedateien\r\n'
-usage_de+=$'  LANG: Bevorzugte Sprache Ihrer Hilfedateien\r\n'
-fail_echo=$'HELP: ECHO: Cannot execute pager program.\r\n'
+usage=$usage_screen_EN
+usage_de=$usage_screen_DE
+failure_line fail_echo ECHO
+failure_line fail_echo_de ECHO "$failure_text_DE"
+failure_line fail_more MORE
+failure_line fail_mark 'C:\MARK.EXE'
+usage_screen_with usage_zz "Before the end"
+usage_screen_with usage_big "A big catalog"
+usage_screen_with usage_lng "Before a long line"
 help='C:\VELT\BIN\HELP.EXE'
 at_limit='C:\'$(printf 'H%.0s' $(seq 1 106))  # ECHO, a blank, it and \INDEX.EN: 123
 e2="C:\\E2FILE.EXE"
 
-# (A redirection is opened before IF is decided: the status lines append.)
 # case NAME STATUS STDOUT STDERR LINE...: the lines run in order, the last
 # with its standard output in a file; STDERR is compared when the case uses
 # E2FILE with the file E<n>.TXT; "*" compares nothing. STATUS ends in "ran"
@@ -76,10 +68,7 @@ case_() {
   names+=("$name") statuses+=("$status") outs+=("$out") errs+=("$err")
   while [ $# -gt 1 ]; do batch+="$1"$'\r\n'; shift; done
   batch+="${1//@E@/E$n.TXT} > O$n.TXT"$'\r\n'
-  local s
-  for s in 0 1 2 3 4 200 201 202 203 255; do
-    batch+="IF ERRORLEVEL $s IF NOT ERRORLEVEL $((s + 1)) ECHO s$s>> S$n.TXT"$'\r\n'
-  done
+  errorlevel_lines batch S$n.TXT
   batch+=$'IF EXIST C:\\RAN.TXT ECHO ran>> 'S$n.TXT$'\r\nIF EXIST C:\\RAN.TXT DEL C:\\RAN.TXT\r\n'
   batch+=$'set PAGER=ECHO\r\nset HELPPATH=\r\nset LANG=\r\nset NLSPATH=\r\nset COMSPEC=Z:\\COMMAND.COM\r\n'
 }
@@ -104,28 +93,27 @@ case_ "a command text of 123 characters" 2 "$at_limit"$'\\INDEX.EN\r\n' '*' "set
 case_ "a command text of 124 characters" 2 "$fail_echo" '*' "set HELPPATH=${at_limit}H" "$help"
 case_ "no COMSPEC" 2 "$fail_echo" '*' 'set COMSPEC=' "$help copy"
 case_ "a German catalog along NLSPATH" 0 "" "$usage_de" 'set LANG=DE' 'set NLSPATH=C:\X;C:\NLS' "$e2 @E@ - $help /?"
-case_ "no COMSPEC, in German" 2 $'HELP: ECHO: Kann das Anzeigeprogramm nicht starten.\r\n' '*' \
+case_ "no COMSPEC, in German" 2 "$fail_echo_de" '*' \
   'set LANG=DE' 'set NLSPATH=C:\NLS' 'set COMSPEC=' "$help copy"
 case_ "names in any case" 0 "" "$usage_de" 'set LANG=de' 'set NLSPATH=c:\nls' "$e2 @E@ - $help /?"
-case_ "a Ctrl-Z ends a catalog" 0 "" $'HELP: Before the end\r\n'"$usage_rest" \
+case_ "a Ctrl-Z ends a catalog" 0 "" "$usage_zz" \
   'set LANG=ZZ' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
-case_ "a catalog larger than the heap" 0 "" $'HELP: A big catalog\r\n'"$usage_rest" \
+case_ "a catalog larger than the heap" 0 "" "$usage_big" \
   'set LANG=BIG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
-case_ "a catalog line longer than the heap" 0 "" $'HELP: Before a long line\r\n'"$usage_rest" \
+case_ "a catalog line longer than the heap" 0 "" "$usage_lng" \
   'set LANG=LNG' 'set NLSPATH=C:\NLS' "$e2 @E@ - $help /?"
 case_ "a setting too long for the heap" 2 "$fail_echo" "" "$e2 @E@ HELPPATH*24000 $help copy"
 case_ "an environment of 8 KB" 2 "$fail_echo" "" "$e2 @E@ X*8200 $help copy"
 # E2FILE refuses what does not fit in its block; every later case shows that
 # DOS's memory is whole after it.
 case_ "a setting too long for E2FILE's block" 202 "" "" "$e2 @E@ X*32700 $help copy"
-case_ "an environment without entries" 2 $'HELP: MORE: Cannot execute pager program.\r\n' "" "$e2 @E@ ! $help copy"
+case_ "an environment without entries" 2 "$fail_more" "" "$e2 @E@ ! $help copy"
 
 # What COMMAND.COM cannot be handed as one literal word: the failure line,
 # and the pager, which would leave C:\RAN.TXT, never starts. The first row
 # shows that it does start when nothing is refused. HELP is started through
 # E2FILE with SETTING (DOSBox's SET drops trailing blanks), or for "direct"
 # by itself, as E2FILE would hand on a quoted word without its quotes.
-fail_mark=$'HELP: C:\\MARK.EXE: Cannot execute pager program.\r\n'
 path_case() {
   local name=$1 status=$2 setting=$3
   shift 3
@@ -205,18 +193,8 @@ printf '%s' "$batch" >"$drive/RUN.BAT"
 
 dosbox_run "$work" "$drive" 300 || { echo "dosbox failed:"; cat "$work/dosbox.log"; exit 1; }
 
-passed=0 failed=0
 for n in "${!names[@]}"; do
-  name=${names[$n]} ok=1
-  got=$(tr -d ' \r\n' <"$drive/S$n.TXT" 2>/dev/null)
-  [ "$got" = "s${statuses[$n]}" ] || { echo "$name: status '$got', expected s${statuses[$n]}"; ok=0; }
-  if [ "${outs[$n]}" != "*" ] && ! cmp -s "$drive/O$n.TXT" <(printf '%s' "${outs[$n]}"); then
-    echo "$name: standard output differs:"; od -c "$drive/O$n.TXT" | head -5; ok=0
-  fi
-  if [ "${errs[$n]}" != "*" ] && ! cmp -s "$drive/E$n.TXT" <(printf '%s' "${errs[$n]}"); then
-    echo "$name: standard error differs:"; od -c "$drive/E$n.TXT" | head -5; ok=0
-  fi
-  if [ $ok = 1 ]; then passed=$((passed + 1)); echo "ok: $name"; else failed=$((failed + 1)); fi
+  check_case "${names[$n]}" "$(dos_status "$drive/S$n.TXT")" "s${statuses[$n]}" \
+    "$drive/O$n.TXT" "${outs[$n]}" "$drive/E$n.TXT" "${errs[$n]}"
 done
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

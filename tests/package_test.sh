@@ -4,9 +4,12 @@
 # Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked, the
 # .deb installed with dpkg (in a root of its own) and removed again, leaving
 # nothing behind. Each package must hold exactly its files, HELP/ and NLS/ of
-# the source whole.
+# the source whole. The texts HELP prints are made from the source by
+# expected_texts.cmake, and the MORE for DOS is assembled from it, both into
+# the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
+. "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 . "$(dirname "$0")/wine_env.sh"
 packages=$1 source=$2 version=$3
@@ -19,11 +22,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-passed=0 failed=0
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
-# expect NAME EXPECTED-FILE GOT-FILE
-expect() { if cmp -s "$2" "$3"; then ok "$1"; else fail "$1"; diff <(od -c "$2" | head -5) <(od -c "$3" | head -5); fi; }
+cmake -DSOURCE="$source" -DOUT="$work/texts" -P "$source/tests/expected_texts.cmake" ||
+  { echo "the expected texts could not be made"; exit 1; }
+load_expected_texts "$work/texts/expected_texts.sh" LF || exit 1
+usage_first_de=${usage_screen_DE%%$'\n'*}
 
 # The files every package holds besides its own: HELP/ and NLS/ whole.
 shipped() { (cd "$source" && find HELP NLS -type f | sed "s|^|$1|") }
@@ -59,27 +61,12 @@ for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
   fi
 done
 [ $lf_alone = 0 ] && ok "the DOS ZIP's texts end their lines in CR LF" || fail "the DOS ZIP's texts end their lines in CR LF"
-# A stand-in for a MORE that reads only its standard input, as MS-DOS's
-# does, which DOSBox lacks: MORE.COM copies its input to its output.
-#   100 B4 3F     mov ah,3Fh   ; read from
-#   102 31 DB     xor bx,bx    ;   standard input
-#   104 B9 80 00  mov cx,128   ;   at most 128 bytes
-#   107 BA 25 01  mov dx,125h  ;   into the buffer after the code
-#   10A CD 21     int 21h
-#   10C 72 12     jc 120h      ; an error or
-#   10E 85 C0     test ax,ax
-#   110 74 0E     jz 120h      ; the end of the input ends it
-#   112 89 C1     mov cx,ax    ; write what was read
-#   114 B4 40     mov ah,40h
-#   116 BB 01 00  mov bx,1     ;   to standard output
-#   119 BA 25 01  mov dx,125h
-#   11C CD 21     int 21h
-#   11E EB E0     jmp 100h
-#   120 B8 00 4C  mov ax,4C00h ; exit with status 0
-#   123 CD 21     int 21h
+# A stand-in for a MORE that reads only its standard input, which DOSBox
+# lacks: MORE.COM (tests/dos_more.s) copies its input to its output.
 mkdir "$work/dos/c/TOOLS"
-printf '\xb4\x3f\x31\xdb\xb9\x80\x00\xba\x25\x01\xcd\x21\x72\x12\x85\xc0\x74\x0e\x89\xc1' >"$work/dos/c/TOOLS/MORE.COM"
-printf '\xb4\x40\xbb\x01\x00\xba\x25\x01\xcd\x21\xeb\xe0\xb8\x00\x4c\xcd\x21' >>"$work/dos/c/TOOLS/MORE.COM"
+as --32 -o "$work/more.o" "$source/tests/dos_more.s" &&
+  objcopy -O binary -j .text "$work/more.o" "$work/dos/c/TOOLS/MORE.COM" ||
+  fail "MORE.COM could not be assembled from tests/dos_more.s"
 grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -q "SET PAGER=" "$work/dos/c/VELT/INSTALL.TXT" &&
   ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
 printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
@@ -90,11 +77,13 @@ printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE
   >"$work/dos/c/RUN.BAT"
 dosbox_run "$work/dos" "$work/dos/c" 120 ||
   { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
-expect "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
-expect "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
-expect "the DOS ZIP: its German catalog along NLSPATH" \
-  <(printf 'HELP: TYPE: Kann das Anzeigeprogramm nicht starten.\r\n') "$work/dos/c/NOSHELL.TXT"
-expect "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
+expect_file "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
+expect_file "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
+failure_line fail_type_de TYPE "$failure_text_DE"
+crlf fail_type_de "$fail_type_de"
+expect_file "the DOS ZIP: its German catalog along NLSPATH" \
+  <(printf '%s' "$fail_type_de") "$work/dos/c/NOSHELL.TXT"
+expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
   "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/PAGE.TXT"
 
 # The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
@@ -106,9 +95,9 @@ mapfile -t expected < <(shipped "")
 same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt "${expected[@]}"
 unzip -q "$zip" -d "$prefix/drive_c/VELT"
 wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
-expect "the Windows ZIP: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/windows.out"
+expect_file "the Windows ZIP: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/windows.out"
 wine_in "$prefix" env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
-head -1 "$work/windows.err" | grep -q '^HELP: Ein Hilfethema anzeigen' &&
+[[ $(head -1 "$work/windows.err") == "$usage_first_de"* ]] &&
   ok "the Windows ZIP: its German catalog along NLSPATH" ||
   { fail "the Windows ZIP: its German catalog along NLSPATH:"; cat "$work/windows.err"; }
 
@@ -123,13 +112,13 @@ run_linux() {
   local velt=$1
   shift
   env -i COMSPEC=/bin/sh PAGER=cat PATH=/usr/bin:/bin "$@" timeout -k 5 30 "$velt/bin/help" help >"$work/linux.out"
-  expect "$where: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
+  expect_file "$where: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
   env -i COMSPEC=/bin/sh LANG=DE NLSPATH="$velt/NLS" timeout -k 5 30 "$velt/bin/help" '/?' 2>"$work/linux.err"
-  head -1 "$work/linux.err" | grep -q '^HELP: Ein Hilfethema anzeigen' &&
+  [[ $(head -1 "$work/linux.err") == "$usage_first_de"* ]] &&
     ok "$where: its German catalog along NLSPATH" || fail "$where: its German catalog along NLSPATH"
 }
 where="the .tar.gz" run_linux "$work/tgz/opt/velt"
-expect "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"
+expect_file "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"
 
 # The .deb, installed and removed by dpkg in a root of its own (its own
 # database and log too), so that the machine's /opt and package database
@@ -145,7 +134,7 @@ same_files "the .deb" "$work/deb.list" opt/velt/bin/help "usr/share/doc/$name/co
 if deb_dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
   ok "the .deb installs"
   where="the .deb" run_linux "$root/opt/velt"
-  expect "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
+  expect_file "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
 else
   fail "the .deb installs:"; cat "$work/dpkg.log"
 fi
@@ -161,5 +150,4 @@ else
   fail "the .deb is removed:"; cat "$work/dpkg.log"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/test_files.h"
-#include "tests/usage_screen.h"
+#include "tests/expected_texts.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(HelpProgram, ReportsAnInterpreterThatCannotStart) {
         if (!comspec_env.empty()) env.push_back(comspec_env);
         Result r = help({"copy"}, env);
         EXPECT_EQ(r.status, 2) << comspec_env;
-        EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n");
+        EXPECT_EQ(r.out, failure_line(pager.string()));
         EXPECT_EQ(r.err, "");
         EXPECT_FALSE(pager_ran());
     }
@@ -174,7 +174,7 @@ TEST_F(HelpProgram, RunsACommandTextOfAtMost123Characters) {
     r = help({}, {comspec, pager_env, "HELPPATH=" + at_limit + "h"});
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(pager_ran());
-    EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n");
+    EXPECT_EQ(r.out, failure_line(pager.string()));
 }
 
 TEST_F(HelpProgram, TakesTopicAndSettingsAsDataNeverAsCommands) {
@@ -220,19 +220,14 @@ TEST_F(HelpProgram, SpeaksTheLanguageOfTheCatalogAlongNlspath) {
     std::vector<std::string> env{"LANG=DE", "NLSPATH=/nonexistent;" + dir.str() + "\\NLS"};
     Result r = help({"/?"}, env);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err,
-              "HELP: Zeigt ein Hilfethema an\n"
-              "Aufruf:\n"
-              "  HELP [ Thema ]\n"
-              "Umgebung:\n"
-              "  PAGER: Anzeigeprogramm f\x81r eine Textdatei\n"
-              "  HELPPATH: Verzeichnis der Hilfedateien\n"
-              "  LANG: Bevorzugte Sprache der Hilfedateien\n");
+    EXPECT_EQ(r.err, usage_screen_with({"Zeigt ein Hilfethema an", "Aufruf:", "Thema", "Umgebung:",
+                                        "Anzeigeprogramm f\x81r eine Textdatei", "Verzeichnis der Hilfedateien",
+                                        "Bevorzugte Sprache der Hilfedateien"}));
 
     env.push_back("PAGER=LIST");
     r = help({}, env);  // no COMSPEC
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "HELP: LIST: Kann das Anzeigeprogramm nicht starten (100%).\n");
+    EXPECT_EQ(r.out, failure_line("LIST", "Kann das Anzeigeprogramm nicht starten (100%)."));
 }
 
 TEST_F(HelpProgram, FindsTheHelpDirectoryBesideItsOwnFile) {
@@ -294,7 +289,9 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
         r = run(dir, program, {"/?"}, localized);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.err, kUsageScreen) << "no catalog text was shown";
-        EXPECT_EQ(r.err.rfind("HELP: ", 0), 0u) << r.err;
+        const ShippedCatalog* catalog = shipped_catalog(language);
+        ASSERT_NE(catalog, nullptr);
+        EXPECT_EQ(r.err, catalog->usage_screen);
     }
 }
 
@@ -312,7 +309,7 @@ TEST_F(HelpProgram, TakesOnlyARegularFileAsACatalogAndNeverWaits) {
         std::string nlspath = "NLSPATH=" + dir.str() + "/" + odd + ";" + dir.str() + "/real";
         Result r = help({"/?"}, {"LANG=EN", nlspath});
         EXPECT_EQ(r.status, 0) << odd;
-        EXPECT_EQ(r.err.substr(0, 28), "HELP: the next candidate\nUsa") << odd;
+        EXPECT_EQ(r.err, usage_screen_with({"the next candidate"})) << odd;
     }
 }
 
@@ -382,7 +379,7 @@ TEST_F(HelpProgram, EndsAsUsualWhenMemoryRunsOut) {
             std::string as = "--as=" + std::to_string(limit);
             Result r = run(dir, "/usr/bin/prlimit", {as, HELP_BINARY, "copy"}, env);
             EXPECT_EQ(r.status, 2) << as << " " << setting.substr(0, 10);
-            EXPECT_EQ(r.out, "HELP: " + (is_pager ? huge : pager.string()) + ": Cannot execute pager program.\n")
+            EXPECT_EQ(r.out, failure_line(is_pager ? huge : pager.string()))
                 << as << " " << setting.substr(0, 10);
             EXPECT_FALSE(pager_ran());
         }
@@ -394,13 +391,12 @@ TEST_F(HelpProgram, EndsAsUsualWhenMemoryRunsOut) {
     std::vector<std::string> env{"LANG=EN", "NLSPATH=" + dir.str() + "/nls"};
     long base = smallest_address_space(dir, {});
     ASSERT_GT(base, 0) << "HELP did not start under any limit";
-    std::string usage_rest = std::string(kUsageScreen).substr(std::string_view(kUsageScreen).find('\n'));
     int shown_whole = 0;
     for (long limit : {base, base + 300000, base + 600000, base + 1000000, base + 3000000}) {
         std::string as = "--as=" + std::to_string(limit);
         Result r = run(dir, "/usr/bin/prlimit", {as, HELP_BINARY, "/?"}, env);
         EXPECT_EQ(r.status, 0) << as;
-        bool whole = r.err == "HELP: " + text + usage_rest;
+        bool whole = r.err == usage_screen_with({text});
         EXPECT_TRUE(whole || r.err == kUsageScreen) << as << " " << r.err.substr(0, 100);
         shown_whole += whole;
     }

@@ -5,14 +5,19 @@
 # other test or run uses and which is removed at the end: the program as
 # VELT\BIN\HELP.EXE there, as in a DOS installation, the catalogs in NLS\,
 # other help files in H\, the batch file T.BAT.
+# The texts HELP prints are the ones expected_texts.cmake made from the
+# sources into the build tree.
 # Run through wine_prefix.sh, which names the prefix in WINEPREFIX.
 # Usage: wine_program_test.sh WINE HELP.EXE BUILD_TREE
 set -u
+. "$(dirname "$0")/lib.sh"
 wine=$1 help_exe=$2 tree=$3
 : "${WINEPREFIX:?run through wine_prefix.sh, which names the prefix}"
 export WINEDEBUG=-all
+load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
 
 scratch=$(mktemp -d) || exit 1
+case_dir=$scratch
 root=$(mktemp -d "$WINEPREFIX/drive_c/HELP-XXXXXX") || { rm -rf "$scratch"; exit 1; }
 trap 'rm -rf "$root" "$scratch"' EXIT
 top="C:\\${root##*/}"  # the folder as the program sees it
@@ -27,16 +32,12 @@ printf 'COPY kopiert Dateien.\r\n' >"$root/H/copy.DE"
 printf 'COPY copies files.\r\n' >"$root/H/copy.EN"
 cp "$tree/NLS/help.DE" "$root/NLS/help.DE"
 
-usage=$'HELP: Display a help topic\r\nUsage:\r\n  HELP [ topic ]\r\nEnvironment:\r\n'
-usage+=$'  PAGER: Pager program to display a text file\r\n'
-usage+=$'  HELPPATH: Directory that contains your help files\r\n'
-usage+=$'  LANG: Preferred language for your help files\r\n'
-usage_de=$'HELP: Ein Hilfethema anzeigen\r\nAufruf:\r\n  HELP [ Thema ]\r\nUmgebung:\r\n'
-usage_de+=$'  PAGER: Anzeigeprogramm fuer eine Textdatei\r\n'
-usage_de+=$'  HELPPATH: Verzeichnis mit Ihren Hilfedateien\r\n'
-usage_de+=$'  LANG: Bevorzugte Sprache Ihrer Hilfedateien\r\n'
+usage=$usage_screen_EN
+usage_de=$usage_screen_DE
+failure_line fail_echo ECHO
+failure_line fail_more MORE
+failure_line fail_more_de MORE "$failure_text_DE"
 
-passed=0 failed=0
 # check NAME STATUS STDOUT STDERR SETTINGS... -- ARGS...: runs HELP.EXE with
 # exactly these settings of PAGER, HELPPATH, LANG and NLSPATH; an expected
 # stream of "*" is not compared.
@@ -46,16 +47,14 @@ check() {
   local settings=()
   while [ "$1" != -- ]; do settings+=("$1"); shift; done
   shift
-  env -u LANG -u PAGER -u HELPPATH -u NLSPATH "${settings[@]}" \
-    "$wine" "$help" "$@" >"$scratch/out" 2>"$scratch/err"
-  report "$name" $? "$status" "$out" "$err"
+  run_case "$name" "$status" "$out" "$err" \
+    env -u LANG -u PAGER -u HELPPATH -u NLSPATH "${settings[@]}" "$wine" "$help" "$@"
 }
 
 # through_cmd NAME STATUS STDOUT STDERR LINE: runs a command line in cmd.exe.
 through_cmd() {
   local name=$1 status=$2 out=$3 err=$4 line=$5
-  env -u LANG -u PAGER -u HELPPATH -u NLSPATH "$wine" cmd /c "$line" >"$scratch/out" 2>"$scratch/err"
-  report "$name" $? "$status" "$out" "$err"
+  run_case "$name" "$status" "$out" "$err" env -u LANG -u PAGER -u HELPPATH -u NLSPATH "$wine" cmd /c "$line"
 }
 
 # batch NAME STATUS STDOUT STDERR LINE...: runs the lines as the batch file
@@ -65,20 +64,8 @@ batch() {
   shift 4
   printf '@echo off\r\n' >"$root/T.BAT"
   printf '%s\r\n' "$@" >>"$root/T.BAT"
-  env -u LANG -u PAGER -u HELPPATH -u NLSPATH "$wine" cmd /c "$top\\T.BAT" >"$scratch/out" 2>"$scratch/err"
-  report "$name" $? "$status" "$out" "$err"
-}
-
-report() {
-  local name=$1 got=$2 status=$3 out=$4 err=$5 ok=1
-  [ "$got" = "$status" ] || { echo "$name: status $got, expected $status"; ok=0; }
-  if [ "$out" != "*" ] && ! cmp -s "$scratch/out" <(printf '%s' "$out"); then
-    echo "$name: standard output differs:"; od -c "$scratch/out" | head; ok=0
-  fi
-  if [ "$err" != "*" ] && ! cmp -s "$scratch/err" <(printf '%s' "$err"); then
-    echo "$name: standard error differs:"; od -c "$scratch/err" | head; ok=0
-  fi
-  if [ $ok = 1 ]; then passed=$((passed + 1)); echo "ok: $name"; else failed=$((failed + 1)); fi
+  run_case "$name" "$status" "$out" "$err" \
+    env -u LANG -u PAGER -u HELPPATH -u NLSPATH "$wine" cmd /c "$top\\T.BAT"
 }
 
 check "usage for /?" 0 "" "$usage" -- '/?'
@@ -100,15 +87,13 @@ check "the shipped topic in German" 2 "$(<"$tree/HELP/COPY.DE")"$'\n' "" PAGER=T
 check "the index through TYPE" 2 "$(<"$tree/HELP/INDEX.EN")"$'\n' "" PAGER=TYPE --
 check "a path with blanks and & stays one word" 2 \
   "\"$shown\\a&echo pwned.EN\""$'\r\n' "" PAGER=ECHO -- 'a&echo pwned'
-check "a topic with % is not handed to cmd.exe" 2 \
-  $'HELP: ECHO: Cannot execute pager program.\r\n' "" PAGER=ECHO -- '%PATH%'
+check "a topic with % is not handed to cmd.exe" 2 "$fail_echo" "" PAGER=ECHO -- '%PATH%'
 check "German catalog along NLSPATH" 0 "" "$usage_de" "NLSPATH=$top\\NLS" LANG=DE -- '/?'
 check "a missing pager is cmd.exe's to report" 2 "" "*" PAGER=NOSUCHPAGER -- copy
 # Wine sets ComSpec itself, so the tests that change it do so in cmd.exe.
-through_cmd "COMSPEC naming no file" 2 $'HELP: MORE: Cannot execute pager program.\r\n' "" \
+through_cmd "COMSPEC naming no file" 2 "$fail_more" "" \
   "set ComSpec=C:\\nonexistent\\cmd.exe&& $help copy"
-through_cmd "no COMSPEC, in German" 2 \
-  $'HELP: MORE: Kann das Anzeigeprogramm nicht starten.\r\n' "" \
+through_cmd "no COMSPEC, in German" 2 "$fail_more_de" "" \
   "set ComSpec=&& set LANG=DE&& set NLSPATH=$top\\NLS&& $help copy"
 
 # The command line by DOS's rules, as a batch file hands it on.
@@ -124,7 +109,7 @@ batch "a quoted topic with a blank" 2 "\"$shown\\a b.EN\""$'\r\n' "" \
 batch "a backslash makes a quote ordinary" 2 '*' "" \
   "set PAGER=$velt\\BIN\\LOG.EXE" "set HELP_ARGV_LOG=$velt\\argv.log" "$help \\\"a"
 # cmd.exe refuses the quote in a path; the logger must not have run.
-[ -e "$root/VELT/argv.log" ] && { echo "a path holding a quote reached the pager"; failed=$((failed + 1)); }
+[ -e "$root/VELT/argv.log" ] && fail "a path holding a quote reached the pager"
 
 # Hostile values, with a pager that is empty, blank, a tab, or a logger
 # given with a leading blank in quotes: no case runs a command of its own,
@@ -141,18 +126,18 @@ hostile() {
     rm -f "$scratch/pwn.txt"
     (cd "$scratch" && env -u LANG -u PAGER -u HELPPATH -u NLSPATH PAGER="$pager" \
       "HELP_ARGV_LOG=$velt\\argv.log" "$@" "$wine" "$help" "${args[@]}" >out 2>err)
-    local got=$? ok=1
-    [ $got = 2 ] || { echo "$name, pager '$pager': status $got"; ok=0; }
-    [ -e "$root/pwn.txt" ] || [ -e "$scratch/pwn.txt" ] && { echo "$name, pager '$pager': pwn.txt was made"; ok=0; }
+    local got=$? good=1
+    [ $got = 2 ] || { echo "$name, pager '$pager': status $got"; good=0; }
+    [ -e "$root/pwn.txt" ] || [ -e "$scratch/pwn.txt" ] && { echo "$name, pager '$pager': pwn.txt was made"; good=0; }
     # The logger runs, and HELP says nothing (a refusal would be its
     # failure line); what HELP and cmd.exe printed tells why it did not.
     if [ "${pager#*LOG}" != "$pager" ]; then
       if ! cmp -s "$root/VELT/argv.log" <(printf '1\n%s\n' "$path") || [ -s "$scratch/out" ]; then
         echo "$name, pager '$pager': the logger got:"; cat "$root/VELT/argv.log"
-        echo "standard output and error:"; cat "$scratch/out" "$scratch/err"; ok=0
+        echo "standard output and error:"; cat "$scratch/out" "$scratch/err"; good=0
       fi
     fi
-    if [ $ok = 1 ]; then passed=$((passed + 1)); echo "ok: $name, pager '$pager'"; else failed=$((failed + 1)); fi
+    if [ $good = 1 ]; then ok "$name, pager '$pager'"; else fail "$name, pager '$pager'"; fi
   done
 }
 # A topic holding a "\" is a path of its own, handed on as it is.
@@ -164,5 +149,4 @@ hostile "LANG" "$shown\\INDEX.EN&echo PWNED>$pwn" '' "LANG=EN&echo PWNED>$pwn"
 hostile "a topic in parentheses" "x)&(echo PWNED>$pwn" "x)&(echo PWNED>$pwn"
 hostile "a topic with carets" "^&echo PWNED^>$pwn" "^&echo PWNED^>$pwn"
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

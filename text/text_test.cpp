@@ -4,44 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+
+#include "tests/failing_allocator.h"
 
 namespace {
 
-// Texts take their memory through the nothrow allocator; the throwing one,
-// which only the tests use, is not counted and never fails.
-long reservations = 0;                                      // nothrow allocations asked for
-std::size_t refused_above = static_cast<std::size_t>(-1);  // larger ones fail
+// Texts take their memory through the nothrow allocator, whose requests
+// are counted; the throwing one, which only the tests use, is not.
+long reservations() { return failing_allocator_asked(); }
 
-void* take(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
-
-void* take_nothrow(std::size_t size) {
-    ++reservations;
-    return size > refused_above ? nullptr : take(size);
-}
-
-void* take_throwing(std::size_t size) {
-    if (void* p = take(size)) return p;
-    std::abort();
-}
+// Refuses the buffers of more than `bytes` from now on, and counts from zero.
+void refuse_above(std::size_t bytes) { failing_allocator_arm(kAnyCount, bytes); }
 
 // Counts from zero and refuses nothing until it ends.
 struct Counting {
-    Counting() { reservations = 0; }
-    ~Counting() { refused_above = static_cast<std::size_t>(-1); }
+    Counting() { refuse_above(kAnySize); }
+    ~Counting() { failing_allocator_disarm(); }
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) { return take_throwing(size); }
-void* operator new[](std::size_t size) { return take_throwing(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return take_nothrow(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,7 +32,7 @@ TEST(Text, GrowingByOneByteReservesLogarithmicallyOften) {
     Text text;
     for (int i = 0; i < 1000000; ++i) ASSERT_TRUE(text.push_back(static_cast<char>('a' + i % 26)));
     // Room for 1, 2, 4, ... 2^20 characters: 21 buffers for a million.
-    EXPECT_LE(reservations, 21);
+    EXPECT_LE(reservations(), 21);
     EXPECT_GE(text.capacity, text.size);
     EXPECT_LE(text.capacity, 2 * text.size);
     ASSERT_EQ(text.size, 1000000u);
@@ -68,7 +50,7 @@ TEST(Text, GrowingInPiecesReservesLogarithmicallyOften) {
         ASSERT_TRUE(text.append(block));
         ASSERT_TRUE(text.append("cr"));
     }
-    EXPECT_LE(reservations, 13);  // 4096 x 2^0 ... 2^12 covers 8 MB and the runs
+    EXPECT_LE(reservations(), 13);  // 4096 x 2^0 ... 2^12 covers 8 MB and the runs
     EXPECT_EQ(text.size, 2048u * 4098);
 }
 
@@ -94,10 +76,9 @@ TEST(Text, TakesExactlyWhatIsNeededWhenDoubleIsRefused) {
         const std::string start(c.start, 's'), piece(c.piece, 'p');
         ASSERT_TRUE(text.assign(start));
         ASSERT_EQ(text.capacity, c.start);  // a first reservation is exact
-        reservations = 0;
-        refused_above = c.refused_above;
+        refuse_above(c.refused_above);
         EXPECT_EQ(text.append(piece), c.appended) << c.refused_above;
-        EXPECT_EQ(reservations, c.reservations) << c.refused_above;
+        EXPECT_EQ(reservations(), c.reservations) << c.refused_above;
         EXPECT_EQ(text.capacity, c.capacity) << c.refused_above;
         EXPECT_EQ(text.view(), c.appended ? start + piece : start) << c.refused_above;
         EXPECT_EQ(text.c_str()[text.size], '\0');
@@ -108,7 +89,7 @@ TEST(Text, ReserveFallsBackToWhatIsAsked) {
     Counting counting;
     Text text;
     ASSERT_TRUE(text.assign("abcd"));
-    refused_above = 8;  // twice 4 and a NUL is 9
+    refuse_above(8);  // twice 4 and a NUL is 9
     ASSERT_TRUE(text.reserve(7));
     EXPECT_EQ(text.capacity, 7u);
     EXPECT_EQ(text.view(), "abcd");
@@ -172,7 +153,7 @@ TEST(Text, RefusesASizeThatCannotExist) {
     ASSERT_TRUE(text.assign("ab"));
     EXPECT_FALSE(text.reserve(static_cast<std::size_t>(-1)));
     // A size the allocator refuses, whatever the machine would grant.
-    refused_above = std::size_t{1} << 20;
+    refuse_above(std::size_t{1} << 20);
     volatile std::size_t terabyte = std::size_t{1} << 40;
     EXPECT_FALSE(text.reserve(terabyte));
     EXPECT_FALSE(text.append(std::string_view(text.c_str(), static_cast<std::size_t>(-1) - 1)));

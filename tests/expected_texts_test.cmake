@@ -1,0 +1,159 @@
+# expected_texts.cmake on a small tree of its own, laid out as the sources
+# are (launcher/help.cpp with the usage table and the failure line, NLS/
+# with catalogs), changed in one way for each case: a change it cannot read
+# as the program would must stop it with an error that names the fault and
+# leave no texts; a message changed in a catalog or a default must show in
+# the texts it makes.
+#   cmake -DGENERATOR=expected_texts.cmake -DSCRATCH=empty-directory -P expected_texts_test.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${GENERATOR}" OR NOT SCRATCH)
+  message(FATAL_ERROR "expected_texts_test.cmake: GENERATOR and SCRATCH must be given")
+endif()
+set(failures 0)
+set(cases 0)
+
+set(program [[
+namespace {
+
+constexpr UsageLine kUsage[] = {
+    {"TOOL: ", 0, "Does a thing", "\n"},
+    {"  TOOL [ ", 1, "thing", " ]\n"},
+    {"  VAR: ", 3, "A setting", "\n"},
+};
+
+void pager_failure(int catalog_id, std::string_view pager) {
+    platform_write(Stream::Output, "TOOL: ");
+    platform_write(Stream::Output, pager);
+    platform_write(Stream::Output, ": ");
+    platform_write(Stream::Output, catalog_get(catalog_id, 1, 0, "Cannot run it."));
+    platform_write(Stream::Output, "\n");
+}
+
+}  // namespace
+
+void help_usage(int catalog_id) {
+    for (const UsageLine& usage : kUsage) {
+        platform_write(Stream::Error, usage.before);
+        platform_write(Stream::Error, catalog_get(catalog_id, 0, usage.number, usage.default_text));
+        platform_write(Stream::Error, usage.after);
+    }
+}
+]])
+set(catalog "# A comment.\n0.0:Tut etwas\n\n0.1:Ding\n0.3:Eine Einstellung\n1.0:Geht nicht.\n")
+
+# run(NAME FILE FROM TO EXPECTED...): the tree with FROM replaced by TO in
+# FILE (launcher/help.cpp or NLS/help.DE; no FROM: as it is), and the
+# generator run on it. EXPECTED is a piece of the error it must report, or
+# "ok" and the lines that its shell file must then hold (a list: none may
+# hold a "[" without its "]").
+function(run name file from to expected)
+  math(EXPR case "${cases} + 1")
+  set(cases ${case} PARENT_SCOPE)
+  set(tree ${SCRATCH}/${case})
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/launcher/help.cpp "${program}")
+  file(WRITE ${tree}/NLS/help.DE "${catalog}")
+  file(WRITE ${tree}/NLS/help.FR "0.1:chose\n")
+  file(READ ${tree}/${file} text)
+  set(changed "${text}")
+  if(NOT from STREQUAL "")
+    string(REPLACE "${from}" "${to}" changed "${text}")
+  endif()
+  if(NOT from STREQUAL "" AND changed STREQUAL text)
+    message(SEND_ERROR "${name}: \"${from}\" is not in ${file}: the case tests nothing")
+    math(EXPR failures "${failures} + 1")
+    set(failures ${failures} PARENT_SCOPE)
+    return()
+  endif()
+  file(WRITE ${tree}/${file} "${changed}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${tree} -DOUT=${tree}/out -P ${GENERATOR}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(good TRUE)
+  if(expected STREQUAL "ok")
+    if(NOT result EQUAL 0 OR NOT EXISTS ${tree}/out/expected_texts.sh)
+      set(good FALSE)
+    else()
+      file(READ ${tree}/out/expected_texts.sh sh)
+      foreach(line IN LISTS ARGN)
+        string(FIND "${sh}" "\n${line}\n" at)
+        if(at EQUAL -1)
+          set(good FALSE)
+          string(APPEND output "no line ${line} in:\n${sh}")
+        endif()
+      endforeach()
+    endif()
+  else()
+    # CMake breaks the lines of its messages wherever it likes.
+    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+    string(FIND "${flat}" "${expected}" at)
+    if(result EQUAL 0 OR at EQUAL -1 OR EXISTS ${tree}/out/expected_texts.sh)
+      set(good FALSE)
+    endif()
+  endif()
+  if(good)
+    message(STATUS "ok: ${name}")
+  else()
+    message(SEND_ERROR "${name}: expected ${expected}; the generator ended with ${result}:\n${output}")
+    math(EXPR failures "${failures} + 1")
+    set(failures ${failures} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(cpp launcher/help.cpp)
+set(de NLS/help.DE)
+set(en_screen [[usage_screen_EN=$'TOOL: Does a thing\n  TOOL [ thing ]\n  VAR: A setting\n']])
+set(de_screen [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding ]\n  VAR: Eine Einstellung\n']])
+# The tree as it is, and with a message changed: the texts follow. A key a
+# catalog lacks shows the default; the last line of a key counts.
+run("the tree as it is" ${cpp} "" "" ok ${en_screen} ${de_screen}
+  "failure_text_EN=$'Cannot run it.'" "failure_text_DE=$'Geht nicht.'"
+  [[usage_screen_FR=$'TOOL: Does a thing\n  TOOL [ chose ]\n  VAR: A setting\n']]
+  "failure_text_FR=$'Cannot run it.'" "expected_languages='EN DE FR'"
+  "failure_before=$'TOOL: '" "failure_middle=$': '" [[failure_after=$'\n']] "usage_lines=3"
+  "usage_before_2=$'  VAR: '" "usage_default_2=$'A setting'" [[usage_after_2=$'\n']])
+run("a changed default" ${cpp} [["Does a thing"]] [["Shows a thing"]] ok
+  [[usage_screen_EN=$'TOOL: Shows a thing\n  TOOL [ thing ]\n  VAR: A setting\n']] ${de_screen})
+run("a changed failure default" ${cpp} [["Cannot run it."]] [["It cannot run."]] ok
+  "failure_text_EN=$'It cannot run.'" "failure_text_DE=$'Geht nicht.'")
+run("a changed catalog text" ${de} "0.1:Ding" "0.1:Sache" ok
+  [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Sache ]\n  VAR: Eine Einstellung\n']] ${en_screen})
+run("a later line of a key" ${de} "0.1:Ding\n" "0.1:Ding\n0.1:Sache\n" ok
+  [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Sache ]\n  VAR: Eine Einstellung\n']])
+run("a catalog in CR LF" ${de} "0.1:Ding\n" "0.1:Ding\r\n" ok ${de_screen})
+run("an empty text" ${de} "0.1:Ding" "0.1:" ok
+  [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [  ]\n  VAR: Eine Einstellung\n']])
+run("a quote in a text" ${de} "0.1:Ding" "0.1:Ding's \"x\"" ok
+  [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding\'s "x" ]\n  VAR: Eine Einstellung\n']])
+run("a comment in the table" ${cpp} [[    {"  VAR: ",]] "    // The setting.\n    {\"  VAR: \"," ok ${en_screen})
+
+# What the program would read otherwise.
+run("a row over two lines" ${cpp} [[{"  TOOL [ ", 1,]] "{\"  TOOL [ \",\n     1," "a line of the usage table")
+run("two rows on a line" ${cpp} "\"\\n\"},\n    {\"  TOOL" "\"\\n\"}, {\"  TOOL" "a line of the usage table")
+run("an escape other than a line feed" ${cpp} [["thing"]] [["thing\t"]] "the escape")
+run("a backslash in the frame" ${cpp} [["  TOOL [ "]] [["  TOOL\\ [ "]] "the escape")
+run("an escaped quote" ${cpp} [["thing"]] [["th\"ing"]] "a line of the usage table")
+run("the table under another name" ${cpp} "kUsage[] = {" "kLines[] = {" "no \"constexpr UsageLine kUsage[] = {\"")
+run("a table without rows" ${cpp} [[    {"TOOL: ", 0, "Does a thing", "\n"},
+    {"  TOOL [ ", 1, "thing", " ]\n"},
+    {"  VAR: ", 3, "A setting", "\n"},
+]] "" "the usage table has no row")
+run("the texts from another set" ${cpp} "catalog_get(catalog_id, 0, usage.number" "catalog_get(catalog_id, 2, usage.number"
+  "set 0")
+run("one more write in the failure line" ${cpp} [[    platform_write(Stream::Output, "\n");]]
+  "    platform_write(Stream::Output, \"!\");\n    platform_write(Stream::Output, \"\\n\");" "pager_failure")
+run("the pager written otherwise" ${cpp} "platform_write(Stream::Output, pager);"
+  "platform_write(Stream::Output, pager.substr(1));" "pager_failure")
+run("the failure default from elsewhere" ${cpp} [[1, 0, "Cannot run it.")]] "1, 0, kFailure)" "pager_failure")
+run("a letter outside ASCII in a default" ${cpp} [["thing"]] "\"thÃ¯ng\"" "printable ASCII")
+run("an escape in a catalog" ${de} "0.1:Ding" [[0.1:D\x69ng]] "an escape")
+run("a letter outside ASCII in a catalog" ${de} "0.1:Ding" "0.1:DÃ¯ng" "not ASCII")
+run("a tab in a catalog" ${de} "0.1:Ding" "0.1:\tDing" "printable ASCII")
+run("a carriage return in a catalog line" ${de} "0.1:Ding" "0.1:Di\rng" "printable ASCII")
+run("a key of another spelling" ${de} "0.1:Ding" "00.1:Ding" "a line this reader does not take")
+run("a line without a key" ${de} "0.1:Ding" "Ding" "a line this reader does not take")
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} of ${cases} cases failed")
+endif()
+message(STATUS "${cases} passed, 0 failed")
