@@ -52,7 +52,7 @@ TEST_F(OutOfMemory, AnEntryThatCannotBeStoredShowsItsDefault) {
             EXPECT_EQ(catalog_get(0, 100000000, 200000000, "default"), "default");
         }
     }
-    EXPECT_GE(failures, 2);  // the node, the key copy, the text copy
+    EXPECT_EQ(failures, 3);  // the node, the key copy, the text copy
     EXPECT_EQ(catalog_get(0, 100000000, 200000000, "default"), text);
 
     // A replacement whose text cannot be copied leaves the entry without
