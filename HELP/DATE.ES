@@ -18,6 +18,6 @@ Ejemplos:
       Pone la misma fecha en el formato de EE. UU.
 
 El país se fija con el comando COUNTRY de CONFIG.SYS. En DOS 3.3 y
-posteriores, DATE pone también en fecha el reloj a pila del ordenador.
+posteriores, DATE ajusta también la fecha del reloj a pila del ordenador.
 
 Vea también: TIME, PROMPT

@@ -18,6 +18,6 @@ Ejemplos:
       Lista el directorio sin sus subdirectorios.
 
 Escriba "" para buscar una comilla; muchas versiones no admiten comodines.
-Código de salida, si la versión lo fija: 0 la halló, 1 no la halló, 2 error.
+Código de salida (si lo hay): 0 si halló la cadena, 1 si no, 2 si hubo error.
 
 Vea también: MORE, SORT, TYPE

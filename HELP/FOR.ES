@@ -27,8 +27,7 @@ Ejemplos:
 Un nombre sin comodines se usa tal cual, aunque no exista ningún archivo
 con ese nombre; un nombre con comodines que no coincide con ningún archivo
 no ejecuta el comando ni una vez.
-El comando no puede ser otro FOR: la mayoría de las versiones no lo
-permiten.
+La mayoría de las versiones no permiten que el comando sea otro FOR.
 Para ejecutar un archivo por lotes por cada elemento y volver después,
 escriba CALL delante de su nombre en el comando (DOS 3.3 y posteriores).
 

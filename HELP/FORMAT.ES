@@ -4,7 +4,7 @@ Sintaxis:
   FORMAT unidad: [/V[:nombre]] [/Q] [/U] [/F:tamaño] [/S | /B]
          [/T:pistas /N:sectores] [/1] [/4] [/8]
 
-  unidad:      La unidad; en DOS 5 y posteriores, UNFORMAT puede deshacerlo.
+  unidad:      La unidad. DOS 5 y posteriores guardan datos para UNFORMAT.
   /V[:nombre]  Pone la etiqueta de volumen (:nombre en DOS 4 y posteriores).
   /Q           Formato rápido de un disco ya formateado (DOS 5 y posteriores).
   /U           No guarda los datos para UNFORMAT (DOS 5 y posteriores).

@@ -5,10 +5,10 @@ QUÉ HACE
   la ayuda si no se le da ningún tema, el archivo de un tema si se le da
   uno, y un breve resumen de su uso con /?.
 
-    HELP              muestra el índice de la ayuda
-    HELP tema         muestra el archivo de ayuda del tema
-    HELP ruta\arch    muestra ese archivo (un tema que contiene \ es una ruta)
-    HELP /?           muestra un resumen del uso y de los ajustes
+    HELP               muestra el índice de la ayuda
+    HELP tema          muestra el archivo de ayuda del tema
+    HELP ruta\archivo  muestra ese archivo (un tema que contiene \ es una ruta)
+    HELP /?            muestra un resumen del uso y de los ajustes
 
   HELP no tiene más opciones. Cualquier argumento que empiece por /?
   muestra el resumen; más de un tema es un error, y HELP responde también

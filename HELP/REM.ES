@@ -12,8 +12,7 @@ Ejemplos:
   @REM COPIAS.BAT 1.2 (1994)
       El mismo comentario, que no se ve nunca.
   REM DEVICE=C:\DOS\ANSI.SYS
-      En CONFIG.SYS: desactiva una línea sin borrarla (DOS 4 y
-      posteriores).
+      En CONFIG.SYS (DOS 4 y posteriores): desactiva una línea sin borrarla.
 
 Evite los signos < > | en un comentario: algunas versiones los siguen
 tomando como redirección. Una línea que empieza por dos puntos es una

@@ -17,7 +17,7 @@ Ejemplos:
 No ponga espacios junto al signo igual: pasarían a formar parte del
 nombre o del valor. En un archivo por lotes, %variable% se sustituye por
 su valor; en la línea de comandos de COMMAND.COM, no. Si el entorno se
-llena, amplíelo con el modificador /E del intérprete, p. ej. en CONFIG.SYS
+llena, amplíelo con el modificador /E del intérprete, p. ej. en CONFIG.SYS:
 SHELL=C:\DOS\COMMAND.COM C:\DOS\ /E:1024 /P (DOS 3.2 y posteriores).
 
 Vea también: PATH, PROMPT, ECHO, IF

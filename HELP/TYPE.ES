@@ -5,7 +5,7 @@ Sintaxis:
 
   [unidad:][ruta]nombre_archivo
                El archivo que se muestra: uno solo y sin comodines. Sin
-               unidad ni ruta, se busca en los actuales.
+               unidad ni ruta, se busca en la unidad y el directorio actuales.
 
 Ejemplos:
   TYPE LEAME.TXT
