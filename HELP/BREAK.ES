@@ -1,20 +1,21 @@
-BREAK - Establece o muestra con que frecuencia DOS comprueba Ctrl+C.
+BREAK - Decide con qué frecuencia mira DOS si se ha pulsado Ctrl+C.
 
 Sintaxis:
   BREAK [ON | OFF]
 
-  ON    Comprueba Ctrl+C o Ctrl+Inter en cada llamada a DOS, p. ej.
-        mientras un programa lee o escribe en un disco, para poder
-        detenerlo antes.
-  OFF   Comprueba solo mientras DOS lee el teclado o escribe en la
-        pantalla, la impresora o un puerto serie (el ajuste habitual).
+  ON           DOS busca Ctrl+C o Ctrl+Inter en cada llamada que recibe,
+               p. ej. mientras un programa lee o escribe en un disco, y así
+               el programa se puede detener antes.
+  OFF          Solo lo busca mientras lee el teclado o escribe en la
+               pantalla, la impresora o un puerto serie (el valor inicial).
+  BREAK sin parámetros indica si BREAK está en ON o en OFF.
 
 Ejemplos:
   BREAK
-    Muestra si BREAK esta activado o no.
+      Muestra el estado actual de BREAK.
   BREAK ON
-    Permite detener con Ctrl+C un trabajo largo en disco.
+      Permite interrumpir con Ctrl+C un trabajo largo en disco.
 
-BREAK=ON en CONFIG.SYS lo activa al iniciar DOS.
+La línea BREAK=ON de CONFIG.SYS lo activa al arrancar DOS.
 
-Vea tambien: VERIFY, PAUSE, EXIT
+Vea también: VERIFY, PAUSE, EXIT

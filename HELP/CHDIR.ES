@@ -1,6 +1,6 @@
 CHDIR - Otro nombre de CD.
 
-CHDIR funciona exactamente igual que CD: muestra o cambia el directorio
-actual. Escriba HELP CD para leer su descripcion.
+CHDIR funciona exactamente igual que CD: indica el directorio de trabajo
+o pasa a otro. Escriba HELP CD para leer su descripción.
 
-Vea tambien: CD
+Vea también: CD

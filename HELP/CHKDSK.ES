@@ -1,22 +1,23 @@
-CHKDSK - Comprueba un disco y muestra un informe de estado.
+CHKDSK - Revisa la estructura de archivos de un disco e informa de su estado.
 
 Sintaxis:
   CHKDSK [unidad:][[ruta]nombre_archivo] [/F] [/V]
 
-  unidad:      La unidad que se comprueba; si se omite, la unidad actual.
+  unidad:      La unidad que se revisa; si se omite, la actual.
   [ruta]nombre_archivo
-               El archivo o archivos cuya fragmentacion se comprueba; se
-               admiten comodines (* y ?).
-  /F           Corrige los errores encontrados en el disco.
-  /V           Muestra el nombre de cada archivo mientras se comprueba.
+               Los archivos cuya fragmentación se comprueba; admite * y ?.
+  /F           Corrige los errores que encuentra en el disco.
+  /V           Muestra el nombre de cada archivo mientras lo revisa.
 
 Ejemplos:
-  CHKDSK                 Comprueba la unidad actual.
-  CHKDSK A: /F           Comprueba la unidad A: y corrige sus errores.
-  CHKDSK C:\*.*          Lista los archivos fragmentados de C:\.
+  CHKDSK C:
+      Revisa la unidad C: e informa de lo que encuentra, sin cambiar nada.
+  CHKDSK A: /F
+      Revisa la unidad A: y corrige sus errores.
 
-Sin /F, CHKDSK solo informa de los errores y no cambia nada. Con /F puede
-guardar las cadenas perdidas como archivos FILEnnnn.CHK en la raiz.
-CHKDSK no comprueba unidades de red ni unidades SUBST o JOIN.
+Con /F puede guardar las cadenas perdidas en archivos FILEnnnn.CHK del
+directorio raíz; no use nunca /F con Windows en marcha. No revisa unidades
+de red, SUBST ni JOIN. SCANDISK (DOS 6.2 y posteriores) revisa y repara
+los discos más a fondo.
 
-Vea tambien: FORMAT, DIR, VOL, MEM
+Vea también: FORMAT, DIR, VOL, MEM

@@ -1,20 +1,23 @@
-DATE - Muestra o establece la fecha del sistema.
+DATE - Muestra la fecha que lleva el ordenador o le pone otra.
 
 Sintaxis:
   DATE [fecha]
 
-  fecha        La nueva fecha, escrita segun la configuracion del pais,
-               como mm-dd-yy (EE.UU.), dd.mm.yy (Alemania) o yy-mm-dd
-               (Japon). yy puede llevar dos o cuatro cifras (1980 a 2099).
-  DATE solo muestra la fecha actual y pide una nueva; pulse ENTRAR para
-  dejar la fecha como esta.
+  fecha        La nueva fecha, en el orden que fija el país configurado:
+               dd-mm-aa (España), mm-dd-aa (EE. UU.) o aa-mm-dd (Japón).
+               El año, con dos o cuatro cifras, va de 1980 a 2099.
+  DATE sin parámetros muestra la fecha actual y pide otra; pulse Intro
+  para dejarla como está.
 
 Ejemplos:
-  DATE                 Muestra la fecha y pide una nueva.
-  DATE 12-31-93        Establece el 31 de diciembre de 1993 (formato EE.UU.).
-  DATE 31.12.1993      Establece la misma fecha en formato aleman.
+  DATE
+      Muestra la fecha y pide una nueva.
+  DATE 31-12-93
+      Pone el 31 de diciembre de 1993 en el formato de España.
+  DATE 12-31-93
+      Pone la misma fecha en el formato de EE. UU.
 
-La configuracion del pais viene del comando COUNTRY de CONFIG.SYS. Desde
-DOS 3.3, DATE tambien ajusta el reloj a pila del ordenador.
+El país se fija con el comando COUNTRY de CONFIG.SYS. En DOS 3.3 y
+posteriores, DATE ajusta también la fecha del reloj a pila del ordenador.
 
-Vea tambien: TIME, PROMPT
+Vea también: TIME, PROMPT

@@ -1,23 +1,23 @@
-DEL - Elimina uno o mas archivos.
+DEL - Borra del disco los archivos que se le indican.
 
 Sintaxis:
   DEL [unidad:][ruta]nombre_archivo [/P]
 
-  [unidad:][ruta]  La unidad y el directorio de los archivos; sin ellos, la
-                   unidad y el directorio actuales.
-  nombre_archivo   El archivo o los archivos que se eliminan; se admiten los
-                   comodines * y ?.
-  /P               Pregunta antes de eliminar cada archivo (DOS 4 y
-                   posteriores).
+  [unidad:][ruta]nombre_archivo
+               El archivo o los archivos que se borran; admite * y ?.
+  /P           Pregunta antes de borrar cada archivo (DOS 4 y posteriores).
 
 Ejemplos:
-  DEL LETTER.TXT       Elimina el archivo LETTER.TXT.
-  DEL C:\TEMP\*.BAK    Elimina todos los archivos .BAK de C:\TEMP.
-  DEL *.TMP /P         Pregunta por cada archivo .TMP antes de eliminarlo.
+  DEL CARTA.TXT
+      Borra el archivo CARTA.TXT del directorio actual.
+  DEL C:\TEMP\*.BAK
+      Borra todos los archivos .BAK de C:\TEMP.
+  DEL *.TMP /P
+      Pregunta por cada archivo .TMP antes de borrarlo.
 
-DEL *.* pide confirmacion antes de eliminar todos los archivos de un
-directorio. Si nombre_archivo es un directorio, se eliminan todos sus
-archivos, tras la misma pregunta. Los archivos de solo lectura, ocultos y
-de sistema no se eliminan (vea ATTRIB), ni tampoco los directorios (vea RD).
+DEL *.* o el nombre de un directorio borran todos sus archivos, tras una
+pregunta. No borra archivos de solo lectura, ocultos ni de sistema (vea
+ATTRIB) ni directorios (vea RD). UNDELETE (DOS 5 y posteriores) recupera a
+veces lo borrado; DELTREE (DOS 6 y posteriores) borra un árbol entero.
 
-Vea tambien: ERASE, RD, ATTRIB, DIR
+Vea también: ERASE, RD, ATTRIB, DIR

@@ -1,23 +1,23 @@
-ECHO - Muestra un mensaje, o activa o desactiva la presentacion de comandos.
+ECHO - Escribe un mensaje en la pantalla, o decide si se ven los comandos.
 
 Sintaxis:
   ECHO [ON | OFF]
   ECHO [mensaje]
   ECHO.
 
-  ON        Muestra cada comando de un archivo por lotes antes de ejecutarlo.
-  OFF       Ejecuta los comandos sin mostrarlos.
-  mensaje   El texto que se muestra en la pantalla.
-  .         Un punto justo tras ECHO, sin espacio, muestra una linea vacia.
+  ON           Muestra los comandos del archivo por lotes al ejecutarlos.
+  OFF          Ejecuta los comandos sin mostrarlos.
+  mensaje      El texto que se escribe en la pantalla.
+  .            Un punto pegado a ECHO, sin espacio, escribe una línea vacía.
+  ECHO sin parámetros indica si el eco está activado o desactivado.
 
 Ejemplos:
   @ECHO OFF
-    Desactiva la presentacion; la @ oculta tambien esta misma linea.
-  ECHO *** BACKUP ***
-  ECHO.
+      Desactiva el eco; la @ oculta también esta misma línea.
+  ECHO Inserte el disquete de copia en la unidad A:
+      Escribe ese aviso en la pantalla.
 
-ECHO solo indica si la presentacion esta activada o no. Una @ delante de
-un comando de un archivo por lotes oculta esa linea (DOS 3.3 y
-posteriores). Los signos < > | de un mensaje se leen como redireccion.
+Una @ delante de un comando oculta esa línea del archivo por lotes (DOS 3.3
+y posteriores). Los signos < > | de un mensaje se toman por redirección.
 
-Vea tambien: REM, PAUSE, CALL, IF
+Vea también: REM, PAUSE, CALL, IF

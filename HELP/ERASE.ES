@@ -1,6 +1,6 @@
 ERASE - Otro nombre de DEL.
 
-ERASE funciona exactamente como DEL: elimina uno o mas archivos.
-Escriba HELP DEL para leer su descripcion.
+ERASE funciona exactamente igual que DEL: borra del disco los archivos que
+se le indican. Escriba HELP DEL para leer su descripción.
 
-Vea tambien: DEL
+Vea también: DEL

@@ -1,22 +1,23 @@
-EXIT - Sale de un segundo interprete de comandos y vuelve a quien lo llamo.
+EXIT - Cierra un intérprete de comandos secundario y vuelve a quien lo abrió.
 
 Sintaxis:
   EXIT
 
-  EXIT no necesita parametros. Termina un interprete de comandos iniciado
-  por un programa (una "shell de DOS"), uno iniciado al escribir COMMAND,
-  o uno iniciado con COMMAND /C mientras ejecuta un archivo por lotes.
+  EXIT no necesita parámetros. Cierra un intérprete de comandos abierto por
+  un programa (una salida temporal a DOS), uno iniciado al escribir
+  COMMAND, o uno iniciado con COMMAND /C mientras ejecuta un archivo por
+  lotes.
 
 Ejemplos:
   EXIT
-    Vuelve al programa que inicio este interprete de comandos.
+      Vuelve al programa que abrió este intérprete de comandos.
   COMMAND
-    Inicia un segundo interprete de comandos; EXIT vuelve al primero.
-  COMMAND /C SAVE.BAT
-    Ejecuta SAVE.BAT en un segundo interprete de comandos; EXIT en
-    SAVE.BAT termina el archivo por lotes y ese interprete.
+      Abre un segundo intérprete de comandos; EXIT vuelve al primero.
+  COMMAND /C GUARDA.BAT
+      Ejecuta GUARDA.BAT en un segundo intérprete; un EXIT dentro de
+      GUARDA.BAT termina el archivo por lotes y ese intérprete.
 
-El primer interprete de comandos, cargado al iniciar DOS, es permanente
-(COMMAND /P): EXIT no hace nada en el.
+El primer intérprete de comandos, cargado al arrancar DOS, es permanente
+(COMMAND /P): en él, EXIT no hace nada.
 
-Vea tambien: CALL, GOTO, BREAK
+Vea también: CALL, GOTO, BREAK

@@ -1,22 +1,23 @@
-FIND - Busca una cadena de texto en archivos.
+FIND - Busca un texto en archivos y muestra las líneas que lo contienen.
 
 Sintaxis:
   FIND [/V] [/C] [/N] [/I] "cadena" [[unidad:][ruta]nombre_archivo[ ...]]
 
-  /V           Muestra las lineas que no contienen la cadena.
-  /C           Muestra solo el numero de lineas que contienen la cadena.
-  /N           Muestra el numero de linea delante de cada linea.
-  /I           No distingue mayusculas de minusculas (desde DOS 5).
-  "cadena"     El texto que se busca, entre comillas.
+  /V           Muestra las líneas que no contienen la cadena.
+  /C           Solo cuenta las líneas que contienen la cadena.
+  /N           Pone el número de línea delante de cada línea.
+  /I           No distingue mayúsculas de minúsculas (DOS 5 y posteriores).
+  "cadena"     El texto que se busca, entre comillas dobles.
   [unidad:][ruta]nombre_archivo
-               Archivo donde buscar; sin archivo, FIND lee la entrada estandar.
+               Un archivo donde buscar; sin él, FIND lee la entrada estándar.
 
 Ejemplos:
-  FIND "Smith" NAMES.TXT
-  FIND /C /I "error" LOG1.TXT LOG2.TXT
+  FIND /I "romero" NOMBRES.TXT
+      Muestra las líneas de NOMBRES.TXT que contienen Romero o ROMERO.
   DIR | FIND /V "<DIR>"
+      Lista el directorio sin sus subdirectorios.
 
-Para buscar unas comillas, escribalas dos veces (""). Algunas versiones no
-aceptan comodines en los nombres de archivo.
+Escriba "" para buscar una comilla; muchas versiones no admiten comodines.
+Código de salida (si lo hay): 0 si halló la cadena, 1 si no, 2 si hubo error.
 
-Vea tambien: MORE, SORT, TYPE
+Vea también: MORE, SORT, TYPE

@@ -1,23 +1,23 @@
-FORMAT - Prepara un disco para usarlo con DOS.
+FORMAT - Prepara un disquete, o un disco duro ya particionado con FDISK.
 
 Sintaxis:
-  FORMAT unidad: [/V[:etiqueta]] [/Q] [/U] [/F:tamano] [/S | /B]
-         [/1] [/4] [/8]
+  FORMAT unidad: [/V[:nombre]] [/Q] [/U] [/F:tamaño] [/S | /B]
+         [/T:pistas /N:sectores] [/1] [/4] [/8]
 
-  unidad:      La unidad que se formatea; se pierden todos los datos del disco.
-  /V[:etiqueta]
-               Pone la etiqueta de volumen (:etiqueta desde DOS 4).
-  /Q           Formato rapido de un disco ya formateado (desde DOS 5).
-  /U           Formato incondicional; no se puede deshacer (desde DOS 5).
-  /F:tamano    Capacidad en KB, p. ej. 360, 720, 1200, 1440 (desde DOS 4).
-  /S           Copia los archivos del sistema para hacer el disco de arranque.
-  /B           Reserva espacio para los archivos del sistema que copiara SYS.
-  /1           Formatea solo una cara del disquete.
-  /4           Formatea un disquete de 360 KB en una unidad de 1,2 MB.
-  /8           Formatea 8 sectores por pista (para DOS anterior a 2.0).
+  unidad:      La unidad. DOS 5 y posteriores guardan datos para UNFORMAT.
+  /V[:nombre]  Pone la etiqueta de volumen (:nombre en DOS 4 y posteriores).
+  /Q           Formato rápido de un disco ya formateado (DOS 5 y posteriores).
+  /U           No guarda los datos para UNFORMAT (DOS 5 y posteriores).
+  /F:tamaño    Capacidad en KB, de 160 a 1440; 2880 en DOS 5 y posteriores.
+  /T: /N:      Pistas y sectores por pista; antes de DOS 4, en vez de /F.
+  /S           Copia los archivos de sistema: el disco podrá arrancar DOS.
+  /B           Reserva sitio para SYS (obsoleto en DOS 5 y posteriores).
+  /1           Formatea una sola cara del disquete.
+  /4           Formatea 360 KB en una unidad de 1,2 MB.
+  /8           Formatea 8 sectores por pista (disquetes para DOS 1).
 
 Ejemplos:
-  FORMAT A: /S           Formatea A: y lo convierte en disco de arranque.
-  FORMAT B: /Q /V:WORK   Formato rapido de B: con la etiqueta WORK.
+  FORMAT A: /S
+      Formatea A: y lo convierte en disco de arranque.
 
-Vea tambien: SYS, LABEL, CHKDSK, VOL
+Vea también: SYS, LABEL, CHKDSK, VOL

@@ -1,22 +1,22 @@
-GOTO - Continua en una linea con etiqueta de un archivo por lotes.
+GOTO - Salta a la línea de un archivo por lotes que lleva una etiqueta.
 
 Sintaxis:
   GOTO etiqueta
 
-  etiqueta  El nombre de la linea a la que se salta. En el archivo por
-            lotes esa linea contiene dos puntos y el nombre, p. ej. :END
+  etiqueta     El nombre de la línea a la que se salta. En el archivo por
+               lotes, esa línea lleva dos puntos y el nombre, p. ej. :FIN
 
 Ejemplos:
-  GOTO END
-    Continua con la linea que sigue a :END.
-  IF ERRORLEVEL 1 GOTO FAILED
-    Salta a :FAILED cuando el ultimo programa ha indicado un error.
+  GOTO FIN
+      Sigue con la línea que viene después de :FIN.
+  IF ERRORLEVEL 1 GOTO ERROR
+      Salta a :ERROR si el último programa terminó con un código de 1 o más.
   GOTO %1
-    Salta a la etiqueta que nombra el primer parametro.
+      Salta a la etiqueta que nombra el primer parámetro.
 
-Las mayusculas y minusculas son iguales en las etiquetas. Use etiquetas
-de ocho caracteres como maximo: algunas versiones solo leen los ocho
-primeros. Si no se encuentra la etiqueta, el archivo por lotes termina
-con un mensaje de error. Una linea de etiqueta nunca se ejecuta.
+En las etiquetas no se distinguen mayúsculas y minúsculas. Use etiquetas
+de ocho caracteres como máximo: algunas versiones solo leen los ocho
+primeros. Si la etiqueta no existe, el archivo por lotes termina con un
+mensaje de error. Una línea de etiqueta nunca se ejecuta.
 
-Vea tambien: IF, CALL, FOR, SHIFT, REM
+Vea también: IF, CALL, FOR, SHIFT, REM

@@ -1,118 +1,230 @@
 HELP 1.0.0 - mostrar un tema de ayuda
 
-USO
-  HELP              muestra el indice de la ayuda
-  HELP tema         muestra el archivo de ayuda del tema
-  HELP ruta\arch    muestra ese archivo (un tema con \ es una ruta)
-  HELP /?           muestra un breve resumen del uso y de los ajustes
+QUÉ HACE
+  HELP muestra un archivo de ayuda por medio de un paginador: el índice de
+  la ayuda si no se le da ningún tema, el archivo de un tema si se le da
+  uno, y un breve resumen de su uso con /?.
 
-  HELP no tiene otra opcion. Mas de un tema es un error.
+    HELP               muestra el índice de la ayuda
+    HELP tema          muestra el archivo de ayuda del tema
+    HELP ruta\archivo  muestra ese archivo (un tema que contiene \ es una ruta)
+    HELP /?            muestra un resumen del uso y de los ajustes
 
-TEMAS
-  HELP solo muestra el indice de todos los temas. Los comandos del
-  interprete de comandos: BREAK, CALL, CD (CHDIR), CLS, COPY, DATE, DEL
-  (ERASE), DIR, ECHO, EXIT, FOR, GOTO, IF, MD (MKDIR), PATH, PAUSE, PROMPT,
-  RD (RMDIR), REM, REN (RENAME), SET, SHIFT, TIME, TYPE, VER, VERIFY y VOL.
-  Los comandos externos: ATTRIB, CHKDSK, FIND, FORMAT, LABEL, MEM, MORE,
-  SORT, SYS, TREE y XCOPY. Y HELP, este texto. Un tema puede escribirse en
-  mayusculas o minusculas: HELP copy y HELP COPY muestran el mismo archivo.
+  HELP no tiene más opciones. Cualquier argumento que empiece por /?
+  muestra el resumen; más de un tema es un error, y HELP responde también
+  con el resumen. El tema puede escribirse en mayúsculas o minúsculas:
+  HELP copy y HELP COPY muestran el mismo archivo.
 
-COMO FUNCIONA
-  HELP compone la ruta de un archivo de ayuda, ejecuta sobre ella el
-  programa paginador mediante el interprete de comandos y espera a que
-  termine:
+  El índice recoge los comandos del intérprete (BREAK, CALL, CD, CLS, COPY,
+  DATE, DEL, DIR, ECHO, EXIT, FOR, GOTO, IF, MD, PATH, PAUSE, PROMPT, RD,
+  REM, REN, SET, SHIFT, TIME, TYPE, VER, VERIFY y VOL, con sus otros
+  nombres CHDIR, ERASE, MKDIR, RENAME y RMDIR), los comandos externos
+  (ATTRIB, CHKDSK, FIND, FORMAT, LABEL, MEM, MORE, SORT, SYS, TREE y
+  XCOPY) y HELP, este texto.
 
-    directorio de ayuda \ tema . idioma    por ejemplo C:\HELP\copy.ES
-    directorio de ayuda \ INDEX . idioma   cuando no se da un tema
+  HELP compone la ruta del archivo (directorio de ayuda \ tema . idioma,
+  por ejemplo C:\VELT\HELP\COPY.ES, o INDEX.ES sin tema), ejecuta el
+  paginador sobre ella por medio del intérprete de comandos y espera a que
+  termine. HELP no comprueba que el archivo exista: si falta, lo dice el
+  paginador. El tema conserva las mayúsculas y minúsculas con que se
+  escribió; el sistema de archivos encuentra el archivo de todos modos.
 
-  El tema conserva las mayusculas y minusculas con que se escribio. HELP
-  no comprueba que el archivo exista; el paginador lo dice.
+PREPARAR HELP EN DOS
+  Descomprima el ZIP de DOS en un directorio propio, por ejemplo C:\VELT,
+  y añada estas líneas a AUTOEXEC.BAT:
 
-AJUSTES (variables de entorno)
-  PAGER     el paginador, con sus opciones             por omision: MORE
-  HELPPATH  el directorio de los archivos de ayuda     por omision: ..\HELP\
-            junto al directorio del programa HELP (para
-            C:\VELT\BIN\HELP.EXE es C:\VELT\BIN\..\HELP\)
-  LANG      el idioma, que es tambien la extension     por omision: EN
-            del archivo de ayuda (LANG=ES muestra copy.ES)
-  NLSPATH   directorios, separados por ";", donde HELP busca el catalogo
-            de sus mensajes en el idioma de LANG
-  COMSPEC   el interprete de comandos que ejecuta el paginador (necesario;
-            en Linux la ruta de un shell POSIX, como /bin/sh)
-
-  Una variable con valor vacio cuenta como definida: un PAGER vacio
-  ejecuta el propio archivo de ayuda, un HELPPATH vacio toma el directorio
-  actual y un LANG vacio da archivos de ayuda sin extension.
-
-  Preparar HELP, instalado en C:\VELT: en DOS, en AUTOEXEC.BAT,
     SET PATH=%PATH%;C:\VELT\BIN
     SET NLSPATH=C:\VELT\NLS
     SET LANG=ES
     SET PAGER=MORE
-  Si su MORE solo lee su entrada estandar (MORE < archivo), como el de
-  MS-DOS, ponga PAGER=C:\VELT\BIN\PAGE.BAT, que lo ejecuta asi; DOSBox
-  no tiene MORE: ponga alli PAGER=TYPE. En Windows, ponga LANG=ES (o EN,
-  DE, FR) y NLSPATH=C:\VELT\NLS. En Linux, ponga COMSPEC=/bin/sh, un
-  PAGER como more, LANG=ES y NLSPATH=/opt/velt/NLS.
+
+  DOS fija COMSPEC por sí mismo. HELP pasa al paginador la ruta del
+  archivo como argumento, así que un MORE que acepta un nombre de archivo
+  sirve tal cual. Si su MORE solo lee la entrada estándar (MORE < archivo),
+  se quedaría esperando al teclado: ponga entonces
+  SET PAGER=C:\VELT\BIN\PAGE.BAT, el archivo por lotes del ZIP que contiene
+  @MORE < %1. La @ evita que se vea el comando antes del texto y necesita
+  DOS 3.3 y posteriores; en un DOS anterior, bórrela.
+
+  En DOSBox no hay MORE: ponga SET PAGER=TYPE. DOSBox tiene además un HELP
+  propio que se ejecuta antes que este; llame a este por su ruta, p. ej.
+  C:\VELT\BIN\HELP.EXE COPY.
+
+  Antes de DOS 3.0, DOS no guarda la ruta del programa, así que el
+  directorio de ayuda es C:\VELT\HELP mientras no se defina HELPPATH. Para
+  desinstalar HELP, borre C:\VELT y las líneas de AUTOEXEC.BAT.
+
+PREPARAR HELP EN WINDOWS
+  Descomprima el ZIP de Windows en C:\VELT. El intérprete cmd.exe tiene un
+  comando HELP propio que se ejecuta antes que este: llame al programa por
+  su ruta. Defina LANG y NLSPATH en cmd.exe (o en el entorno de Windows del
+  usuario); bajo Wine, el programa hereda el LANG de Linux, p. ej.
+  C.UTF-8, que HELP tomaría como extensión de los archivos:
+
+    set LANG=ES
+    set NLSPATH=C:\VELT\NLS
+    C:\VELT\bin\help.exe copy
+
+  El MORE de Windows lee el archivo cuyo nombre recibe, así que el
+  paginador por omisión funciona. Para desinstalar HELP, borre C:\VELT.
+
+PREPARAR HELP EN LINUX
+  El comando interno help de bash se ejecuta antes que este: llame a
+  /opt/velt/bin/help por su ruta o por medio de una función del shell. Una
+  sesión de Linux no trae los ajustes que HELP necesita:
+
+    COMSPEC=/bin/sh        la ruta de un shell POSIX (sh, dash o bash)
+    PAGER=more             un paginador que exista (MORE en mayúsculas, no)
+    LANG=ES                EN, DE, FR o ES, no un locale como C.UTF-8
+    NLSPATH=/opt/velt/NLS  el directorio de los catálogos
+
+  Una función en ~/.bashrc los fija solo para HELP y lo llama por su ruta:
+
+    help() {
+      COMSPEC=/bin/sh PAGER=more LANG=ES NLSPATH=/opt/velt/NLS \
+        /opt/velt/bin/help "$@"
+    }
+
+  Un shell de la familia de csh expande ! incluso entre comillas: no lo
+  use como COMSPEC. Escriba entre comillas simples un tema que contenga \
+  (help 'C:\DOCS\NOTAS.TXT'); sin ellas, el shell se come las barras.
+
+AJUSTES (variables de entorno)
+  PAGER     el paginador, con sus opciones             por omisión: MORE
+            (PAGER="less -R"); vacío, se ejecuta el propio archivo de ayuda
+  HELPPATH  el directorio de los archivos de ayuda     por omisión: ..\HELP\
+            junto al directorio del programa (para C:\VELT\BIN\HELP.EXE,
+            C:\VELT\BIN\..\HELP\); vacío, el directorio actual
+  LANG      el idioma como lo escribe DOS (ES, EN)     por omisión: EN
+            es la extensión del archivo de ayuda (LANG=ES muestra COPY.ES)
+            y el catálogo que se busca; vacío, archivos sin extensión
+  NLSPATH   los directorios de los catálogos, separados por ";"; si falta,
+            los mensajes salen en inglés
+  COMSPEC   el intérprete de comandos que ejecuta el paginador; si falta,
+            el paginador no se puede ejecutar
+
+  Una variable con valor vacío cuenta como definida: solo una variable que
+  falta toma el valor por omisión.
 
 CODIGOS DE SALIDA
-  0   se mostro el resumen por /?
-  1   se mostro el resumen porque se dio mas de un tema
-  2   el paso del paginador esta hecho, se haya podido ejecutar o no
+  0    HELP mostró el resumen que se pidió con /?
+  1    HELP mostró el resumen porque se le dio más de un tema
+  2    terminó el paso del paginador, haya hecho lo que haya hecho el
+       paginador, e incluso si no se pudo ejecutar
+  255  solo en DOS: tras "HELP: internal error", que solo puede causar un
+       fallo del propio programa, o tras "HELP: needs a 386 or later" en
+       un procesador anterior al 386 (estas dos líneas van siempre en
+       inglés)
 
 CUANDO EL PAGINADOR NO SE PUEDE EJECUTAR
-  "HELP: paginador: No se puede ejecutar el programa paginador." significa
-  que no se pudo iniciar el interprete de comandos, no que falte el
-  paginador (eso lo informa el propio interprete). Las causas:
-    - COMSPEC no esta definido, o no nombra por su ruta el archivo de
-      programa del interprete (en DOS un archivo .COM o .EXE que no sea
-      un dispositivo);
-    - el texto de la orden (el paginador, un espacio y la ruta del archivo
-      de ayuda) pasa de 123 caracteres: el directorio de ayuda esta
-      demasiado hondo; acorte HELPPATH o la ruta de la instalacion;
-    - falto memoria, o una ruta contiene un caracter que el interprete no
-      puede tomar literalmente (una comilla doble, un %, un salto de
-      linea; en DOS tambien |, <, >, un espacio y un tabulador).
+  La línea
+
+    HELP: MORE: No se puede ejecutar el programa paginador.
+
+  (tras "HELP:", el comando del paginador) significa que no se pudo
+  iniciar el intérprete de comandos, no que falte el paginador: un
+  paginador o un archivo de ayuda que falta lo indican el intérprete o el
+  paginador con sus propias palabras. Las causas:
+    - COMSPEC no está definido, o no nombra por su ruta el archivo de
+      programa del intérprete (un sh a secas no se busca en PATH; en DOS,
+      debe ser un archivo .COM o .EXE que no sea un dispositivo como NUL o
+      CON);
+    - el texto del comando (el paginador, un espacio y la ruta del archivo
+      de ayuda) pasa de 123 caracteres, el límite de DOS: el directorio de
+      ayuda está demasiado hondo; acorte HELPPATH o la ruta de la
+      instalación;
+    - falta memoria (en DOS, no queda bastante para cargar el intérprete),
+      o la ruta contiene un carácter que el intérprete no puede recibir tal
+      cual: en Windows y en DOS, una comilla doble, un % o un salto de
+      línea; en DOS, además, |, <, >, un espacio o un tabulador.
 
 MENSAJES EN SU IDIOMA
-  Los mensajes de HELP vienen de un archivo de catalogo. Con LANG y NLSPATH
-  definidos, HELP prueba en cada directorio E de NLSPATH, en este orden:
+  Los mensajes de HELP (el resumen de /? y la línea de error) vienen de un
+  catálogo. HELP prueba en cada directorio E de NLSPATH, por orden:
 
-    E\LANG\help          por ejemplo C:\NLS\ES\help
-    E\help.LANG          los cuatro primeros caracteres de LANG: C:\NLS\help.ES
-    E\help.ll            para un idioma como es-MX: C:\NLS\help.es
+    E\LANG\help    p. ej. C:\VELT\NLS\ES\help
+    E\help.XX      XX son los cuatro primeros caracteres de LANG, p. ej.
+                   C:\VELT\NLS\help.ES
+    E\help.ll      solo si el tercer carácter de LANG es un guion: ll son
+                   sus dos primeras letras (con LANG=en-US, E\help.en)
 
-  y lee el primer archivo que se abre. Sin catalogo, o para un mensaje que
-  falta en el catalogo, se muestra el texto ingles.
+  y lee el primer archivo que se abre. Sin catálogo, o para un mensaje que
+  falta en él, sale el texto inglés que HELP lleva incorporado. En Linux,
+  un catálogo tiene que ser un archivo normal: una tubería, un dispositivo
+  o un directorio no cuentan.
 
 EL FORMATO DEL CATALOGO
-  Un mensaje por linea: su clave, dos puntos y su texto.
+  Un catálogo es un archivo de texto con un mensaje por línea: la clave,
+  dos puntos y el texto.
 
-    # HELP en espanol
+    # HELP en español
     0.0:Mostrar un tema de ayuda
     1.0:No se puede ejecutar el programa paginador.
 
-  Una linea que empieza por # es un comentario; las lineas vacias se
-  saltan. La clave se escribe exactamente como arriba: sin espacio delante
-  y sin cero inicial. Todo lo que sigue a los primeros dos puntos es el
-  texto, espacios incluidos. Los textos pueden llevar \n, \t, \\, \xHH y
-  \ooo. La ultima linea debe terminar en un salto de linea.
+  Una línea con # en la primera columna es un comentario; las líneas vacías
+  se saltan. La clave se escribe exactamente como en la tabla de abajo:
+  sin espacio delante y sin ceros a la izquierda (00.4 no vale). Todo lo
+  que sigue a los primeros dos puntos es el texto, espacios incluidos. Si
+  una clave aparece dos veces, vale la última.
 
-ANADIR UN IDIOMA
-  1. Copie un catalogo, por ejemplo NLS\help.ES, a NLS\help.XX, donde XX
-     es el idioma como lo escribe LANG, y traduzca sus textos.
-  2. Copie HELP\INDEX.EN y HELP\HELP.EN a INDEX.XX y HELP.XX y
-     traduzcalos; lo mismo para cada otro tema.
+  Las claves de HELP y dónde sale cada texto:
+    0.0  primera línea del resumen, tras "HELP: "   Mostrar un tema de ayuda
+    0.1  título de la línea de uso                  Uso:
+    0.2  la palabra del tema en "HELP [ tema ]"     tema
+    0.3  título de la lista de variables            Entorno:
+    0.4  lo que es PAGER, tras "PAGER: "            Programa para mostrar...
+    0.5  lo que es HELPPATH, tras "HELPPATH: "      Directorio de sus...
+    0.6  lo que es LANG, tras "LANG: "              Idioma preferido de...
+    1.0  la línea de error, tras "HELP: MORE: "     No se puede ejecutar...
+
+  Con el catálogo español, el resumen de /? queda así:
+
+    HELP: Mostrar un tema de ayuda
+    Uso:
+      HELP [ tema ]
+    Entorno:
+      PAGER: Programa para mostrar un archivo de texto
+      HELPPATH: Directorio de sus archivos de ayuda
+      LANG: Idioma preferido de sus archivos de ayuda
+
+  Un texto puede llevar estas secuencias de escape:
+    \n     salto de línea
+    \t     tabulador
+    \\     una barra invertida
+    \xHH   el byte de valor hexadecimal HH (\x41 es A)
+    \ooo   el byte de valor octal ooo, tres cifras de 0 a 7 (\101 es A)
+
+  Los retornos de carro se ignoran, así que valen líneas CR LF o LF, y
+  Ctrl+Z (el byte 1A hexadecimal) termina el archivo: lo que le sigue no se
+  lee. La última línea tiene que terminar en un salto de línea; si no, no
+  se lee. HELP no convierte nada: los textos van en el juego de caracteres
+  del sistema (en DOS y Windows, la página de códigos 437 u 850).
+
+AÑADIR UN IDIOMA
+  1. Copie NLS\help.ES a NLS\help.XX, donde XX es el idioma como lo
+     escribe LANG, y traduzca los textos que siguen a los dos puntos. No
+     cambie las claves (0.0 a 0.6 y 1.0) y termine la última línea con un
+     salto de línea.
+  2. Copie cada archivo HELP\*.EN al mismo nombre con la extensión XX y
+     tradúzcalo, INDEX.XX y HELP.XX incluidos.
   3. Defina LANG=XX y NLSPATH con el directorio NLS.
 
-ANADIR UN TEMA
+AÑADIR UN TEMA
   1. Escriba el archivo del tema en cada idioma del directorio de ayuda:
-     TEMA.EN, TEMA.DE, TEMA.FR y TEMA.ES (a lo sumo 8 caracteres antes del
-     punto). ASCII puro, lineas de a lo sumo 79 caracteres y a lo sumo 23
-     lineas, para que TYPE lo muestre entero en una pantalla. La primera
-     linea empieza por "TEMA - ", la ultima nombra los temas relacionados
-     tras "Vea tambien:" (en las palabras del idioma, como en los demas
-     archivos).
-  2. Anada una linea para el en el INDEX de cada idioma: dos espacios, el
-     nombre en mayusculas en 10 columnas y una breve descripcion.
-  3. Ejecute las pruebas: un tema que falte en un idioma las hace fallar.
+     TEMA.EN, TEMA.DE, TEMA.FR y TEMA.ES, con el nombre en mayúsculas y
+     como mucho 8 caracteres antes del punto. Use solo ASCII y las letras
+     que comparten las páginas de códigos 437 y 850, en el juego de
+     caracteres del sistema (UTF-8 en Linux y en el árbol de fuentes, que
+     la compilación convierte para DOS y Windows). Cada línea tiene como
+     mucho 79 caracteres y el archivo, como mucho 23 líneas, para que TYPE
+     lo muestre entero en una pantalla de 80x25 (FOR, IF, COPY y XCOPY
+     ocupan hasta dos pantallas).
+  2. La primera línea es "TEMA - lo que hace."; después vienen la sintaxis
+     en la notación de DOS, una línea por cada parámetro y modificador,
+     dos o tres ejemplos y, en la última línea, los temas relacionados tras
+     el encabezado del idioma: "Vea también:" en español, "See also:",
+     "Siehe auch:" y "Voir aussi :" en los demás.
+  3. Añada una línea para él en el INDEX de cada idioma: dos espacios, el
+     nombre en mayúsculas en 10 columnas y una breve descripción.
+  4. En el árbol de fuentes, ejecute las pruebas: un tema que falta en un
+     idioma, o que el índice no recoge, las hace fallar.

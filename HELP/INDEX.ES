@@ -1,62 +1,62 @@
-AYUDA - INDICE
+INDICE DE LA AYUDA
 
-Escriba HELP y el nombre de un tema para leer sobre el, por ejemplo
+Escriba HELP y el nombre de un tema para leer sobre él, por ejemplo
 HELP COPY.
 
-Comandos del interprete de comandos (COMMAND.COM):
+Comandos del intérprete de comandos (COMMAND.COM):
 
-  BREAK     Establece o muestra con que frecuencia DOS comprueba Ctrl+C
-  CALL      Llama a un archivo por lotes desde otro y luego continua
-  CD        Muestra o cambia el directorio actual
+  BREAK     Decide con qué frecuencia mira DOS si se ha pulsado Ctrl+C
+  CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
+  CD        Indica el directorio de trabajo de una unidad o pasa a otro
   CHDIR     Otro nombre de CD
-  CLS       Borra la pantalla
-  COPY      Copia uno o mas archivos a otro lugar
-  DATE      Muestra o establece la fecha del sistema
-  DEL       Elimina uno o mas archivos
-  DIR       Muestra la lista de archivos y subdirectorios de un directorio
-  ECHO      Muestra un mensaje o activa/desactiva la presentacion de comandos
+  CLS       Deja la pantalla en blanco y el cursor arriba a la izquierda
+  COPY      Duplica archivos en otro disco o directorio, o los junta en uno
+  DATE      Muestra la fecha que lleva el ordenador o le pone otra
+  DEL       Borra del disco los archivos que se le indican
+  DIR       Enumera lo que contiene un directorio: archivos y subdirectorios
+  ECHO      Escribe un mensaje en la pantalla, o decide si se ven los comandos
   ERASE     Otro nombre de DEL
-  EXIT      Sale de un segundo interprete de comandos y vuelve a quien lo llamo
-  FOR       Ejecuta un comando para cada archivo o palabra de un conjunto
-  GOTO      Continua en una linea con etiqueta de un archivo por lotes
-  IF        Ejecuta un comando solo cuando una condicion es verdadera
-  MD        Crea un directorio
+  EXIT      Cierra un intérprete secundario y vuelve a quien lo abrió
+  FOR       Repite un comando para cada archivo o palabra de una lista
+  GOTO      Salta a la línea de un archivo por lotes que lleva una etiqueta
+  IF        Ejecuta un comando solo si se cumple una condición
+  MD        Añade un directorio nuevo al disco
   MKDIR     Otro nombre de MD
-  PATH      Establece o muestra la ruta de busqueda de programas
-  PAUSE     Detiene un archivo por lotes hasta que se pulse una tecla
-  PROMPT    Cambia el simbolo del sistema
-  RD        Elimina un directorio vacio
-  REM       Marca una linea como comentario en archivo por lotes o CONFIG.SYS
-  REN       Cambia el nombre de uno o mas archivos
+  PATH      Indica en qué directorios buscar programas, o muestra la lista
+  PAUSE     Espera una tecla antes de seguir con el archivo por lotes
+  PROMPT    Cambia lo que DOS escribe cuando espera un comando
+  RD        Quita del disco un directorio que ya está vacío
+  REM       Marca como comentario una línea de archivo por lotes o CONFIG.SYS
+  REN       Da un nombre nuevo a archivos, sin moverlos de su sitio
   RENAME    Otro nombre de REN
   RMDIR     Otro nombre de RD
-  SET       Muestra, establece o elimina variables de entorno
-  SHIFT     Desplaza un lugar los parametros de un archivo por lotes
-  TIME      Muestra o establece la hora del sistema
-  TYPE      Muestra el contenido de un archivo de texto
-  VER       Muestra el numero de version de DOS
-  VERIFY    Activa o desactiva la comprobacion de los datos escritos
-  VOL       Muestra la etiqueta de volumen y el numero de serie de un disco
+  SET       Muestra las variables de entorno, les da un valor o las borra
+  SHIFT     Mueve cada parámetro de un archivo por lotes un lugar hacia abajo
+  TIME      Muestra la hora que lleva el ordenador o le pone otra
+  TYPE      Escribe en la pantalla un archivo de texto tal como está
+  VER       Indica qué versión de DOS está en marcha
+  VERIFY    Decide si DOS comprueba lo que escribe en los discos
+  VOL       Dice la etiqueta y el número de serie del disco de una unidad
 
 Comandos externos (archivos de programa de DOS):
 
-  ATTRIB    Muestra o cambia los atributos de archivos
-  CHKDSK    Comprueba un disco y muestra un informe de estado
-  FIND      Busca una cadena de texto en archivos
-  FORMAT    Prepara un disco para usarlo con DOS
-  LABEL     Crea, cambia o elimina la etiqueta de volumen de un disco
-  MEM       Muestra la cantidad de memoria usada y libre
-  MORE      Muestra una salida pantalla a pantalla
-  SORT      Lee lineas de texto, las ordena y las escribe en la salida
-  SYS       Copia los archivos del sistema a un disco para que inicie DOS
-  TREE      Muestra la estructura de directorios de una unidad o ruta
-  XCOPY     Copia archivos junto con sus subdirectorios
+  ATTRIB    Muestra o modifica los atributos que DOS guarda con cada archivo
+  CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
+  FIND      Busca un texto en archivos y muestra las líneas que lo contienen
+  FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
+  LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
+  MORE      Muestra un texto largo por partes, parando tras cada pantalla
+  SORT      Pone en orden las líneas de un texto y las escribe
+  SYS       Pasa a un disco los archivos de sistema para que arranque DOS
+  TREE      Dibuja el árbol de directorios de una unidad o de una ruta
+  XCOPY     Copia directorios enteros, con sus archivos y subdirectorios
 
-HELP mismo:
+El propio HELP:
 
-  HELP      Como funciona HELP: ajustes, codigos de salida, idiomas
+  HELP      Cómo funciona HELP: preparación, ajustes, códigos e idiomas
 
-HELP sin tema muestra este indice. HELP /? muestra un breve resumen.
-Un tema puede escribirse en mayusculas o minusculas. Un tema que contiene
-una barra invertida es la ruta del archivo que se muestra, por ejemplo
-HELP C:\DOCS\NOTES.TXT.
+HELP sin tema muestra este índice; HELP /? muestra un breve resumen de su
+uso. Un tema puede escribirse en mayúsculas o minúsculas. Un tema que
+contiene una barra invertida se toma como la ruta del archivo que se
+muestra, por ejemplo HELP C:\DOCS\NOTAS.TXT.

@@ -1,19 +1,20 @@
-LABEL - Crea, cambia o elimina la etiqueta de volumen de un disco.
+LABEL - Da a un disco una etiqueta de volumen nueva, o se la quita.
 
 Sintaxis:
   LABEL [unidad:][etiqueta]
 
-  unidad:      La unidad cuya etiqueta se cambia; si se omite, la unidad
-               actual.
-  etiqueta     La nueva etiqueta, de 11 caracteres como maximo.
+  unidad:      La unidad cuya etiqueta se cambia; si se omite, la actual.
+  etiqueta     La nueva etiqueta, de 11 caracteres como máximo.
 
 Ejemplos:
-  LABEL A:BACKUP         Pone la etiqueta BACKUP al disco de la unidad A:.
-  LABEL                  Cambia o elimina la etiqueta de la unidad actual.
+  LABEL A:COPIAS
+      Pone la etiqueta COPIAS al disco de la unidad A:.
+  LABEL
+      Muestra la etiqueta de la unidad actual y pide una nueva.
 
-Sin etiqueta, LABEL muestra la actual y pide una nueva; si solo pulsa
-ENTRAR, pregunta si se debe eliminar la etiqueta actual.
-Una etiqueta no puede contener * ? / \ | . , ; : + = [ ] < > ni ".
+Sin etiqueta, LABEL muestra la actual y pide otra; si pulsa Intro sin
+escribir nada, pregunta si debe borrar la etiqueta actual.
+Una etiqueta no puede contener * ? / \ | . , ; : + = [ ] ( ) & ^ < > ni ".
 LABEL no funciona en unidades de red ni en unidades SUBST o JOIN.
 
-Vea tambien: VOL, FORMAT, DIR
+Vea también: VOL, FORMAT, DIR

@@ -1,18 +1,22 @@
-MD - Crea un directorio.
+MD - Añade un directorio nuevo al disco.
 
 Sintaxis:
   MD [unidad:]ruta
 
   unidad:      La unidad en la que se crea el directorio.
-  ruta         El nuevo directorio. Una ruta que no empieza por \ parte
-               del directorio actual.
+  ruta         El directorio nuevo. Una ruta que no empieza por \ parte del
+               directorio actual.
 
 Ejemplos:
-  MD LETTERS           Crea LETTERS dentro del directorio actual.
-  MD \DATA             Crea DATA en el directorio raiz.
-  MD A:\BACKUP         Crea BACKUP en el directorio raiz de la unidad A.
+  MD CARTAS
+      Crea CARTAS dentro del directorio actual.
+  MD \DATOS
+      Crea DATOS en el directorio raíz.
+  MD A:\COPIAS
+      Crea COPIAS en el directorio raíz de la unidad A.
 
-MD crea un solo directorio cada vez: cree primero el directorio padre.
-Un directorio no puede tomar el nombre de un archivo que ya existe.
+MD crea un único directorio cada vez: el directorio padre tiene que
+existir ya. Un directorio no puede llevar el nombre de un archivo que ya
+existe en el mismo lugar.
 
-Vea tambien: MKDIR, CD, RD, DIR, TREE
+Vea también: MKDIR, CD, RD, DIR, TREE

@@ -1,21 +1,23 @@
-MEM - Muestra la cantidad de memoria usada y libre.
+MEM - Informa de cuánta memoria está ocupada y cuánta queda libre.
 
 Sintaxis:
-  MEM [/C] [/D] [/F] [/M modulo]
+  MEM [/C] [/D] [/F] [/M módulo] [/P]
 
-  /C           Lista los programas en memoria convencional y superior con
-               su tamano (/CLASSIFY; desde DOS 5).
+  /C           Lista los programas cargados en memoria convencional y
+               superior, con su tamaño (/CLASSIFY; DOS 5 y posteriores).
   /D           Lista programas, controladores y otros detalles (/DEBUG).
-  /F           Lista las zonas libres de la memoria (/FREE; DOS 6).
-  /M modulo    Muestra como usa un programa la memoria (/MODULE; DOS 6).
+  /F           Lista las zonas de memoria libre (/FREE; DOS 6 y posteriores).
+  /M módulo    Cómo usa la memoria un programa (/MODULE; DOS 6 y posteriores).
+  /P           Se detiene tras cada pantalla (/PAGE; DOS 6 y posteriores).
 
 Ejemplos:
-  MEM                    Muestra memoria convencional, extendida y expandida.
-  MEM /C | MORE          Lista los programas en memoria pantalla a pantalla.
-  MEM /M COMMAND         Muestra la memoria que usa COMMAND.COM (DOS 6).
+  MEM
+      Muestra la memoria convencional, extendida y expandida.
+  MEM /C | MORE
+      Lista los programas en memoria pantalla a pantalla.
 
-MEM existe desde DOS 4; sus modificadores varian segun la version. Los
-nombres entre parentesis son las formas largas. DOS 4 y 5 tienen tambien
-/PROGRAM (/P), que lista los programas cargados en memoria.
+MEM existe en DOS 4 y posteriores; entre paréntesis va la forma larga de
+cada modificador. En DOS 4 y 5, /P es /PROGRAM: lista los programas
+cargados en memoria.
 
-Vea tambien: CHKDSK, MORE
+Vea también: CHKDSK, MORE

@@ -1,6 +1,6 @@
 MKDIR - Otro nombre de MD.
 
-MKDIR funciona exactamente igual que MD: crea un directorio.
-Escriba HELP MD para leer su descripcion.
+MKDIR funciona exactamente igual que MD: añade un directorio nuevo al
+disco. Escriba HELP MD para leer su descripción.
 
-Vea tambien: MD
+Vea también: MD

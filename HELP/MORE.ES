@@ -1,4 +1,4 @@
-MORE - Muestra una salida pantalla a pantalla.
+MORE - Muestra un texto largo por partes, parando tras cada pantalla.
 
 Sintaxis:
   MORE < [unidad:][ruta]nombre_archivo
@@ -9,12 +9,15 @@ Sintaxis:
   comando      El comando cuya salida se muestra.
 
 Ejemplos:
-  MORE < README.TXT      Muestra README.TXT pantalla a pantalla.
-  DIR | MORE             Muestra el listado del directorio pantalla a pantalla.
-  TREE C:\ | MORE        Muestra el arbol de directorios de C: por pantallas.
+  MORE < LEAME.TXT
+      Muestra LEAME.TXT pantalla a pantalla.
+  DIR | MORE
+      Muestra la lista del directorio pantalla a pantalla.
+  TREE C:\ | MORE
+      Muestra el árbol de directorios de C: por pantallas.
 
-MORE se detiene tras cada pantalla llena; pulse cualquier tecla para ver la
-siguiente, o CTRL+C para terminar. Algunas versiones posteriores aceptan
-tambien un nombre de archivo (MORE nombre_archivo).
+MORE se detiene tras cada pantalla llena; pulse una tecla para ver la
+siguiente, o Ctrl+C para terminar. Algunas versiones aceptan también un
+nombre de archivo (MORE nombre_archivo).
 
-Vea tambien: TYPE, SORT, FIND, DIR
+Vea también: TYPE, SORT, FIND, DIR

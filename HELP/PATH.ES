@@ -1,22 +1,23 @@
-PATH - Establece o muestra la ruta de busqueda de programas.
+PATH - Indica a DOS en qué directorios buscar programas, o muestra la lista.
 
 Sintaxis:
   PATH [[unidad:]ruta[;...]]
   PATH ;
 
-  unidad:ruta  Un directorio en el que se buscan programas. Varios
+  unidad:ruta  Un directorio en el que se buscan programas; varios
                directorios se separan con punto y coma.
-  ;            Solo, borra la ruta de busqueda: entonces solo se busca en
-               el directorio actual.
-  PATH solo muestra la ruta de busqueda actual.
+  ;            Sin más, borra la ruta: se busca solo en el directorio actual.
+  PATH sin parámetros muestra la ruta de búsqueda actual.
 
 Ejemplos:
-  PATH C:\DOS;C:\UTIL  Busca en C:\DOS y despues en C:\UTIL.
-  PATH ;               Borra la ruta de busqueda.
-  PATH                 Muestra la ruta de busqueda.
+  PATH C:\DOS;C:\UTIL
+      Busca en C:\DOS y después en C:\UTIL.
+  PATH ;
+      Borra la ruta de búsqueda.
 
-DOS busca los archivos .COM, .EXE o .BAT primero en el directorio actual
-y despues en cada directorio de la ruta, en el orden indicado. La ruta se
-guarda en la variable de entorno PATH y suele establecerse en AUTOEXEC.BAT.
+DOS busca un programa primero en el directorio actual y luego en los de la
+ruta, por orden; en cada uno prueba .COM, luego .EXE y por último .BAT.
+Como toda línea de comandos, PATH no pasa de 127 caracteres. La ruta se
+guarda en la variable de entorno PATH, que suele fijarse en AUTOEXEC.BAT.
 
-Vea tambien: SET, PROMPT, CD
+Vea también: SET, PROMPT, CD

@@ -1,19 +1,19 @@
-PAUSE - Detiene un archivo por lotes hasta que se pulse una tecla.
+PAUSE - Espera una tecla antes de seguir con el archivo por lotes.
 
 Sintaxis:
   PAUSE
 
-  PAUSE no necesita parametros. Muestra un mensaje que pide pulsar una
-  tecla, y espera.
+  PAUSE no necesita parámetros. Escribe un mensaje que pide pulsar una
+  tecla y espera.
 
 Ejemplos:
   PAUSE
-    Espera una tecla antes de que el archivo por lotes continue.
+      Espera una tecla antes de que el archivo por lotes continúe.
   PAUSE > NUL
-    Espera una tecla sin mostrar el mensaje.
+      Espera una tecla sin escribir el mensaje.
 
-Ponga una linea ECHO antes de PAUSE para indicar que hay que hacer
-antes, p. ej. insertar un disquete. Si se pulsa Ctrl+C o Ctrl+Inter en
-lugar de una tecla, se ofrece terminar el archivo por lotes.
+Ponga antes de PAUSE una línea ECHO que diga qué hay que hacer, p. ej.
+insertar un disquete. Si en lugar de una tecla se pulsa Ctrl+C o
+Ctrl+Inter, DOS pregunta si debe terminar el archivo por lotes.
 
-Vea tambien: ECHO, REM, BREAK, CALL
+Vea también: ECHO, REM, BREAK, CALL

@@ -1,22 +1,23 @@
-PROMPT - Cambia el simbolo del sistema.
+PROMPT - Cambia lo que DOS escribe cuando espera un comando.
 
 Sintaxis:
   PROMPT [texto]
 
-  texto        Caracteres y codigos $ que forman el nuevo simbolo.
-               PROMPT solo restablece el simbolo predeterminado. Codigos:
+  texto        Caracteres y códigos $ del nuevo símbolo del sistema; sin
+               texto, vuelve el símbolo predeterminado. Los códigos:
   $P  Unidad y directorio actuales      $D  Fecha actual
   $N  Unidad actual                     $T  Hora actual
-  $V  Numero de version de DOS          $_  Salto de linea
-  $H  Retroceso: borra el caracter anterior
-  $E  Caracter de escape, para enviar codigos de control a ANSI.SYS
+  $V  Número de versión de DOS          $_  Salto de línea
+  $H  Retroceso: borra el carácter anterior
+  $E  Carácter de escape, para enviar secuencias de control a ANSI.SYS
   $G  >       $L  <       $B  |       $Q  =       $$  $
 
 Ejemplos:
-  PROMPT $P$G          Muestra unidad y directorio, por ejemplo C:\DOS>
-  PROMPT $T$_$P$G      Muestra la hora y, debajo, unidad y directorio.
-  PROMPT               Restablece el simbolo predeterminado.
+  PROMPT $P$G
+      Muestra la unidad y el directorio, p. ej. C:\DOS>
+  PROMPT $T$_$P$G
+      Muestra la hora y, en la línea siguiente, unidad y directorio.
 
-El simbolo se guarda en la variable de entorno PROMPT.
+El símbolo se guarda en la variable de entorno PROMPT.
 
-Vea tambien: SET, CD, VER, DATE, TIME
+Vea también: SET, CD, VER, DATE, TIME

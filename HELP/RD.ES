@@ -1,18 +1,20 @@
-RD - Elimina un directorio vacio.
+RD - Quita del disco un directorio que ya está vacío.
 
 Sintaxis:
   RD [unidad:]ruta
 
-  unidad:      La unidad en la que esta el directorio.
-  ruta         El directorio que se elimina.
+  unidad:      La unidad en la que está el directorio.
+  ruta         El directorio que se quita.
 
 Ejemplos:
-  RD LETTERS           Elimina LETTERS del directorio actual.
-  RD A:\BACKUP         Elimina BACKUP del directorio raiz de la unidad A.
+  RD CARTAS
+      Quita CARTAS del directorio actual.
+  RD A:\COPIAS
+      Quita COPIAS del directorio raíz de la unidad A.
 
-RD elimina solo un directorio vacio: no puede contener archivos ni
-subdirectorios. Los archivos ocultos tambien cuentan; ATTRIB los muestra.
-Elimine antes el contenido con DEL y RD. El directorio actual y el
-directorio raiz no se pueden eliminar.
+RD quita únicamente directorios vacíos, sin archivos ni subdirectorios;
+los archivos ocultos también cuentan (ATTRIB los muestra). Vacíelo antes
+con DEL y RD. El directorio actual y el raíz no se pueden quitar. DELTREE
+(DOS 6 y posteriores) borra un directorio con todo su contenido.
 
-Vea tambien: RMDIR, MD, CD, DEL, ATTRIB, DIR
+Vea también: RMDIR, MD, CD, DEL, ATTRIB, DIR

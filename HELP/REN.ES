@@ -1,23 +1,23 @@
-REN - Cambia el nombre de uno o mas archivos.
+REN - Da un nombre nuevo a archivos, sin moverlos de su sitio.
 
 Sintaxis:
-  REN [unidad:][ruta]nombre_archivo1 nombre_archivo2
+  REN [unidad:][ruta]nombre1 nombre2
 
-  [unidad:][ruta]  La unidad y el directorio de los archivos; sin ellos, la
-                   unidad y el directorio actuales.
-  nombre_archivo1  Los archivos que se renombran (se admiten * y ?).
-  nombre_archivo2  El nombre nuevo, sin unidad ni ruta; un comodin conserva
-                   la parte correspondiente del nombre anterior.
+  [unidad:][ruta]nombre1
+               Los archivos a los que se cambia el nombre; admite * y ?.
+  nombre2      El nombre nuevo, sin unidad ni ruta; un comodín conserva la
+               parte correspondiente del nombre anterior.
 
 Ejemplos:
-  REN LETTER.TXT LETTER.OLD
-      Cambia el nombre de LETTER.TXT a LETTER.OLD.
+  REN CARTA.TXT CARTA.OLD
+      Cambia el nombre de CARTA.TXT por CARTA.OLD.
   REN *.TXT *.BAK
-      Da la extension .BAK a todos los archivos .TXT del directorio actual.
-  REN A:\REPORT.DOC REPORT1.DOC
-      Renombra REPORT.DOC en la unidad A; el archivo se queda donde esta.
+      Da la extensión .BAK a todos los archivos .TXT del directorio actual.
+  REN A:\INFORME.DOC INFORME1.DOC
+      Renombra INFORME.DOC en la unidad A; el archivo sigue donde estaba.
 
-REN no mueve archivos a otra unidad u otro directorio, ni da a un archivo
-un nombre que ya existe alli.
+REN no mueve archivos a otra unidad ni a otro directorio, ni da a un
+archivo un nombre que ya existe allí. En la mayoría de las versiones no
+cambia el nombre de un directorio; MOVE (DOS 6 y posteriores) sí puede.
 
-Vea tambien: RENAME, COPY, DIR
+Vea también: RENAME, COPY, DIR

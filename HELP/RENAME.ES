@@ -1,6 +1,6 @@
 RENAME - Otro nombre de REN.
 
-RENAME funciona exactamente como REN: cambia el nombre de uno o mas
-archivos. Escriba HELP REN para leer su descripcion.
+RENAME funciona exactamente igual que REN: da un nombre nuevo a archivos,
+sin moverlos de su sitio. Escriba HELP REN para leer su descripción.
 
-Vea tambien: REN
+Vea también: REN

@@ -1,6 +1,6 @@
 RMDIR - Otro nombre de RD.
 
-RMDIR funciona exactamente igual que RD: elimina un directorio vacio.
-Escriba HELP RD para leer su descripcion.
+RMDIR funciona exactamente igual que RD: quita del disco un directorio que
+ya está vacío. Escriba HELP RD para leer su descripción.
 
-Vea tambien: RD
+Vea también: RD

@@ -1,22 +1,23 @@
-SET - Muestra, establece o elimina variables de entorno.
+SET - Muestra las variables de entorno, les da un valor o las borra.
 
 Sintaxis:
   SET [variable=[cadena]]
 
-  variable     El nombre de la variable de entorno; DOS lo pasa a
-               mayusculas.
-  cadena       El texto que recibe la variable. Si se omite, la
-               variable se elimina.
-  SET solo muestra todas las variables de entorno con sus valores.
+  variable     El nombre de la variable; DOS lo pasa a mayúsculas.
+  cadena       El texto que recibe la variable; si se omite, la variable
+               se borra.
+  SET sin parámetros muestra todas las variables de entorno y sus valores.
 
 Ejemplos:
-  SET TEMP=C:\TEMP     Da a TEMP el valor C:\TEMP.
-  SET TEMP=            Elimina la variable TEMP.
-  SET                  Muestra todas las variables.
+  SET TEMP=C:\TEMP
+      Da a TEMP el valor C:\TEMP.
+  SET TEMP=
+      Borra la variable TEMP.
 
-No ponga espacios alrededor del signo igual; pueden pasar a formar parte
-del nombre o del valor. Un archivo por lotes usa el valor de una variable
-como %variable%. Si el entorno esta lleno, amplielo con el modificador /E
-de COMMAND.COM.
+No ponga espacios junto al signo igual: pasarían a formar parte del
+nombre o del valor. En un archivo por lotes, %variable% se sustituye por
+su valor; en la línea de comandos de COMMAND.COM, no. Si el entorno se
+llena, amplíelo con el modificador /E del intérprete, p. ej. en CONFIG.SYS:
+SHELL=C:\DOS\COMMAND.COM C:\DOS\ /E:1024 /P (DOS 3.2 y posteriores).
 
-Vea tambien: PATH, PROMPT, ECHO, IF
+Vea también: PATH, PROMPT, ECHO, IF

@@ -1,19 +1,23 @@
-SHIFT - Desplaza un lugar los parametros de un archivo por lotes.
+SHIFT - Mueve cada parámetro de un archivo por lotes un lugar hacia abajo.
 
 Sintaxis:
   SHIFT
 
-  SHIFT no necesita parametros. Despues, %0 contiene lo que habia en %1,
-  %1 lo que habia en %2, etc.; %9 recibe el decimo parametro, si existe.
+  SHIFT no necesita parámetros. Después, %0 contiene lo que había en %1,
+  %1 lo que había en %2, etc.; %9 recibe el décimo parámetro, si lo hay.
 
 Ejemplos:
+  :OTRO
+  IF "%1"=="" GOTO FIN
+  COPY %1 A:
   SHIFT
-    Descarta el antiguo %0 y desplaza cada parametro un lugar.
-  IF NOT "%1"=="" GOTO NEXT
-    Despues de SHIFT: vuelve a :NEXT mientras queden parametros, p. ej.
-    para ejecutar COPY %1 A: una vez por cada parametro.
+  GOTO OTRO
+  :FIN
+      Copia en A: uno a uno los archivos que se nombran como parámetros,
+      aunque sean más de nueve: SHIFT trae el siguiente a %1 y GOTO
+      vuelve a :OTRO hasta que no queda ninguno.
 
-Asi un archivo por lotes puede usar mas de nueve parametros. Un
-parametro que ha salido por el desplazamiento no se puede recuperar.
+Así un archivo por lotes puede usar más de nueve parámetros. Un parámetro
+que ha salido por el desplazamiento no se puede recuperar.
 
-Vea tambien: CALL, FOR, IF, GOTO
+Vea también: CALL, FOR, IF, GOTO

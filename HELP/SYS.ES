@@ -1,19 +1,21 @@
-SYS - Copia los archivos del sistema a un disco para que inicie DOS.
+SYS - Pasa a un disco los archivos de sistema, para que pueda arrancar DOS.
 
 Sintaxis:
   SYS [unidad:][ruta] unidad:
 
   [unidad:][ruta]
-               Donde estan los archivos del sistema (no en DOS 3).
-  unidad:      La unidad a la que se copian los archivos del sistema.
+               Dónde están los archivos de sistema (DOS 4 y posteriores).
+  unidad:      La unidad a la que se copian.
 
 Ejemplos:
-  SYS A:                 Convierte el disco de A: en disco de arranque.
-  SYS C:\ A:             Copia los archivos del sistema de C:\ a la unidad A:.
+  SYS A:
+      Convierte el disco de la unidad A: en disco de arranque.
+  SYS C:\ A:
+      Copia en A: los archivos de sistema que hay en C:\.
 
-Los archivos del sistema son IO.SYS y MSDOS.SYS en MS-DOS; otras versiones
-de DOS los llaman de otro modo. Las versiones anteriores a DOS 5 no copian
-COMMAND.COM; copielo usted con COPY. Las versiones antiguas necesitan
-ademas espacio libre al principio del disco, como el que deja FORMAT /B.
+Los archivos de sistema son dos archivos ocultos, IO.SYS y MSDOS.SYS o
+con otros nombres según la versión. Antes de DOS 5, SYS no copia
+COMMAND.COM: cópielo usted con COPY. Las versiones antiguas necesitan
+además sitio libre al principio del disco, como el que deja FORMAT /B.
 
-Vea tambien: FORMAT, COPY, XCOPY
+Vea también: FORMAT, COPY, XCOPY

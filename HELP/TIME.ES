@@ -1,20 +1,23 @@
-TIME - Muestra o establece la hora del sistema.
+TIME - Muestra la hora que lleva el ordenador o le pone otra.
 
 Sintaxis:
   TIME [hora]
 
-  hora         La nueva hora como hh:mm[:ss[.xx]]: horas de 0 a 23,
-               minutos y, si se desea, segundos y centesimas de segundo.
-  TIME solo muestra la hora actual y pide una nueva; pulse ENTRAR para
-  dejar la hora como esta.
+  hora         La nueva hora como hh:mm[:ss[.cc]]: horas de 0 a 23,
+               minutos y, si se desea, segundos y centésimas de segundo.
+  TIME sin parámetros muestra la hora actual y pide otra; pulse Intro
+  para dejarla como está.
 
 Ejemplos:
-  TIME                 Muestra la hora y pide una nueva.
-  TIME 14:30           Pone la hora en las dos y media de la tarde.
-  TIME 8:05:30         Pone la hora en las 8 horas, 5 minutos y 30 segundos.
+  TIME
+      Muestra la hora y pide una nueva.
+  TIME 14:30
+      Pone el reloj en las dos y media de la tarde.
+  TIME 8:05:30
+      Pone el reloj en las 8 horas, 5 minutos y 30 segundos.
 
-Los separadores dependen de la configuracion del pais (COUNTRY en
-CONFIG.SYS); algunas versiones aceptan tambien una hora de 12 horas con a
-o p. Desde DOS 3.3, TIME tambien ajusta el reloj a pila del ordenador.
+Los separadores dependen del país configurado (COUNTRY en CONFIG.SYS);
+algunas versiones aceptan también la hora de 12 horas con a o p. En
+DOS 3.3 y posteriores, TIME pone también en hora el reloj a pila.
 
-Vea tambien: DATE, PROMPT
+Vea también: DATE, PROMPT

@@ -1,21 +1,21 @@
-TYPE - Muestra el contenido de un archivo de texto.
+TYPE - Escribe en la pantalla un archivo de texto tal como está.
 
 Sintaxis:
   TYPE [unidad:][ruta]nombre_archivo
 
-  [unidad:][ruta]  La unidad y el directorio del archivo; sin ellos, la
-                   unidad y el directorio actuales.
-  nombre_archivo   El archivo que se muestra: un solo archivo, sin comodines.
+  [unidad:][ruta]nombre_archivo
+               El archivo que se muestra: uno solo y sin comodines. Sin
+               unidad ni ruta, se busca en la unidad y el directorio actuales.
 
 Ejemplos:
-  TYPE README.TXT
-      Muestra el archivo README.TXT.
-  TYPE README.TXT | MORE
-      Muestra el archivo pantalla por pantalla.
-  TYPE LETTER.TXT > PRN
-      Envia el archivo a la impresora.
+  TYPE LEAME.TXT
+      Muestra el archivo LEAME.TXT.
+  TYPE LEAME.TXT | MORE
+      Muestra el archivo pantalla a pantalla.
+  TYPE CARTA.TXT > PRN
+      Envía el archivo a la impresora.
 
 TYPE se detiene en la primera marca de fin de archivo (Ctrl+Z). Un archivo
-que no es de texto aparece como caracteres sin sentido.
+que no es de texto aparece como una serie de caracteres sin sentido.
 
-Vea tambien: MORE, COPY, DIR
+Vea también: MORE, COPY, DIR

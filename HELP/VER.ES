@@ -1,14 +1,17 @@
-VER - Muestra el numero de version de DOS.
+VER - Indica qué versión de DOS está en marcha.
 
 Sintaxis:
   VER
 
-  VER no tiene parametros; algunas versiones tienen modificadores propios.
+  VER no tiene parámetros; algunas versiones añaden modificadores propios.
 
 Ejemplos:
-  VER                  Muestra el nombre y el numero de version de DOS.
-  VER > VERSION.TXT    Escribe la linea de version en el archivo VERSION.TXT.
+  VER
+      Muestra el nombre y el número de versión de DOS.
+  VER > VERSION.TXT
+      Escribe la línea de la versión en el archivo VERSION.TXT.
 
-El simbolo del sistema tambien puede mostrar la version, con el codigo $V.
+El símbolo del sistema también puede mostrar la versión, con el código $V
+de PROMPT.
 
-Vea tambien: PROMPT, VOL
+Vea también: PROMPT, VOL

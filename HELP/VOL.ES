@@ -1,15 +1,17 @@
-VOL - Muestra la etiqueta de volumen y el numero de serie de un disco.
+VOL - Dice cómo se llama el disco de una unidad y cuál es su número de serie.
 
 Sintaxis:
   VOL [unidad:]
 
-  unidad:      La unidad cuyo disco se muestra; si se omite, la actual.
+  unidad:      La unidad cuyo disco se consulta; si se omite, la actual.
 
 Ejemplos:
-  VOL                  Muestra la etiqueta del disco de la unidad actual.
-  VOL A:               Muestra la etiqueta del disco de la unidad A.
+  VOL
+      Muestra la etiqueta del disco de la unidad actual.
+  VOL A:
+      Muestra la etiqueta del disco de la unidad A.
 
-El numero de serie se muestra desde DOS 4, en discos formateados por una
-de esas versiones. Si un disco no tiene etiqueta, VOL indica que no la tiene.
+El número de serie aparece en DOS 4 y posteriores, en discos formateados
+por una de esas versiones. Si el disco no tiene etiqueta, VOL lo indica.
 
-Vea tambien: LABEL, DIR, FORMAT
+Vea también: LABEL, DIR, FORMAT

@@ -1,43 +1,46 @@
-XCOPY - Copia archivos junto con sus subdirectorios.
+XCOPY - Copia directorios enteros, con sus archivos y subdirectorios.
 
 Sintaxis:
   XCOPY origen [destino] [/A | /M] [/D:fecha] [/P] [/S [/E]] [/V] [/W]
         [/Y | /-Y]
 
-  origen       Los archivos que se copian: unidad, ruta y/o nombre de
-               archivo; se admiten los comodines * y ?.
-  destino      Adonde van las copias y, si se indican, sus nombres nuevos.
-               Sin el, los archivos se copian al directorio actual.
-  /A           Copia solo los archivos con el atributo de archivo activado,
-               sin cambiar ese atributo.
-  /M           Copia solo los archivos con el atributo de archivo activado,
-               y lo desactiva en cada archivo de origen.
-  /D:fecha     Copia solo los archivos modificados en esa fecha o despues.
-  /P           Pregunta antes de crear cada archivo de destino.
-  /S           Copia tambien los subdirectorios, salvo los vacios.
-  /E           Copia tambien los subdirectorios vacios (solo junto con /S).
-  /V           Comprueba que cada archivo nuevo se escriba correctamente.
-  /W           Espera una tecla antes de empezar, para poder cambiar discos.
-  /Y           Sobrescribe archivos existentes sin preguntar (DOS 6.2).
-  /-Y          Pregunta antes de sobrescribir un archivo existente (DOS 6.2).
+  origen       Lo que se copia: unidad, ruta o nombre de archivo, o varios
+               de ellos; admite * y ?.
+  destino      Adónde van las copias y, si se indica, con qué nombres. Sin
+               destino, se copian en el directorio actual.
+  /A           Solo los archivos que llevan el atributo de archivo, que se
+               queda como estaba.
+  /M           Como /A, pero quita ese atributo a cada archivo de origen.
+  /D:fecha     Solo los archivos cambiados en esa fecha o más tarde.
+  /P           Pide confirmación para cada archivo que va a crear.
+  /S           Recorre también los subdirectorios que no estén vacíos.
+  /E           Crea también los subdirectorios vacíos (junto con /S).
+  /V           Vuelve a leer cada copia para comprobar que está bien.
+  /W           Espera una tecla antes de empezar, para cambiar de disco.
+  /Y           No pregunta antes de sobrescribir (DOS 6.2 y posteriores).
+  /-Y          Pregunta antes de sobrescribir (DOS 6.2 y posteriores).
 
 Ejemplos:
-  XCOPY A:\*.* C:\BACKUP
-      Copia todos los archivos del directorio raiz de la unidad A a
-      C:\BACKUP.
-  XCOPY C:\DOCS D:\DOCS /S /E
-      Copia C:\DOCS con todos sus subdirectorios, incluso los vacios.
-  XCOPY C:\DATA A:\ /S /M
-      Copia los archivos modificados desde la ultima copia de seguridad y
-      desactiva su atributo de archivo.
+  XCOPY A:\*.* C:\COPIAS\
+      Copia todos los archivos del directorio raíz de la unidad A en el
+      directorio C:\COPIAS, que crea si no existe.
+  XCOPY C:\DOCS D:\DOCS\ /S /E
+      Copia C:\DOCS con todos sus subdirectorios, incluso los vacíos.
+  XCOPY C:\DATOS A:\ /S /M
+      Copia los archivos cambiados desde la última copia de seguridad y
+      les quita el atributo de archivo.
 
 XCOPY lee tantos archivos como caben en la memoria antes de escribirlos,
-por lo que es mas rapido que COPY con muchos archivos, y crea los
-directorios que necesita. Si el destino no existe, XCOPY puede preguntar
-si es un archivo o un directorio. Los archivos ocultos y de sistema no se
-copian.
-La fecha de /D se escribe en el formato de fecha del pais configurado.
-XCOPY es un comando externo (DOS 3.2 y posteriores). En DOS 6.2 pregunta
-antes de sobrescribir un archivo, igual que COPY.
+así que con muchos archivos es más rápido que COPY, y crea los
+directorios que necesita. Si el destino no existe, XCOPY pregunta si es
+un archivo o un directorio; una \ al final del destino responde de
+antemano: es un directorio. No copia archivos ocultos ni de sistema. La
+fecha de /D se escribe en el formato del país configurado.
+Códigos de salida: 0 si copió sin errores, 1 si no halló nada que copiar,
+2 si se interrumpió con Ctrl+C, 4 si no pudo empezar (falta de memoria o
+de espacio, unidad o sintaxis no válidas) y 5 tras un error de escritura.
+XCOPY es un comando externo de DOS 3.2 y posteriores. En DOS 6.2 y
+posteriores pregunta antes de sobrescribir, como COPY (salvo en un
+archivo por lotes), y también tiene en cuenta COPYCMD.
 
-Vea tambien: COPY, ATTRIB, DIR, MD
+Vea también: COPY, ATTRIB, DIR, MD
