@@ -118,9 +118,9 @@ tree_reads_back "the Windows ZIP" "$prefix/drive_c/VELT" CRLF OEM
 wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
 expect_file "the Windows ZIP: HELP help shows the manual" "$prefix/drive_c/VELT/HELP/HELP.EN" "$work/windows.out"
 wine_in "$prefix" env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: its German catalog along NLSPATH" <(printf '%s' "$usage_de_oem") "$work/windows.err"
 wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=FR timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' for >"$work/windows.out" 2>"$work/windows.err"
 expect_file "the Windows ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/windows.out"
-expect_file "the Windows ZIP: its German catalog along NLSPATH" <(printf '%s' "$usage_de_oem") "$work/windows.err"
 
 # The .tar.gz, unpacked in a folder of its own.
 tgz=$packages/$name-$version-linux-$(uname -m).tar.gz
