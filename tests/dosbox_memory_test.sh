@@ -17,7 +17,7 @@ tree=$1
 load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
 limit_kb=32
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 drive=$work/c
 mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS"

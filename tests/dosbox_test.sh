@@ -19,7 +19,7 @@ set -u
 tree=$1
 load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$drive/VELT/BIN" "$drive/VELT/HELP" "$drive/NLS" "$drive/H"
@@ -31,6 +31,23 @@ cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
 copy_en=$(cat "$tree/HELP/COPY.EN"; printf x) copy_en=${copy_en%x}
 copy_de=$(cat "$tree/HELP/COPY.DE"; printf x) copy_de=${copy_de%x}
 for name in MARK.COM MARK.BAT MARK.TXT MARK; do cp "$drive/MARK.EXE" "$drive/$name"; done
+# put_word FILE OFFSET VALUE: VALUE as a 16-bit word, low byte first, at
+# OFFSET of FILE.
+put_word() {
+  local bytes
+  printf -v bytes '\\x%02x\\x%02x' $(($3 & 255)) $(($3 >> 8))
+  printf '%b' "$bytes" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+# Files larger than a COM program can be: zeros, which DOS would load as a
+# COM program and run into, under both names; and MARK.EXE grown to the
+# same size with its header counting every byte, an EXE image that DOS
+# loads whole.
+big=70000
+head -c $big /dev/zero >"$drive/BIG.COM"
+cp "$drive/BIG.COM" "$drive/BIG.EXE"
+{ cat "$drive/MARK.EXE"; head -c $((big - $(stat -c %s "$drive/MARK.EXE"))) /dev/zero; } >"$drive/BIGMARK.EXE"
+put_word "$drive/BIGMARK.EXE" 2 $((big % 512))  # bytes in the last page
+put_word "$drive/BIGMARK.EXE" 4 $(((big + 511) / 512))  # pages
 mkdir "$drive/DIR.COM"
 printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
 # A catalog larger than the heap, and one with a line longer than it.
@@ -142,7 +159,8 @@ path_case "a tab in HELPPATH is refused" 2 $'"HELPPATH=C:\\H\tX"' copy
 path_case "a blank in LANG is refused" 2 '"LANG=E N"' copy
 path_case "a double quote in a topic is refused" 2 direct 'a\"b\"c'
 
-# COMSPEC must name a .COM or .EXE file (in any case) that is no device.
+# COMSPEC must name a .COM or .EXE file (in any case) that is no device and
+# that DOS can load: an EXE image, or a file small enough for a COM program.
 # C:\MARK.EXE, copied under other names, is an EXE image that DOS would
 # start whatever its name: the names that are refused would run it too.
 comspec_case() {
@@ -154,11 +172,14 @@ comspec_case 2ran 'C:\MARK.EXE'
 comspec_case 2ran 'c:\mark.exe'
 comspec_case 2ran 'C:\MARK.COM'
 comspec_case 2ran 'c:\Mark.Com'
+comspec_case 2ran 'C:\BIGMARK.EXE'
 comspec_case 2 'C:\MARK.BAT'
 comspec_case 2 'C:\MARK.TXT'
 comspec_case 2 'C:\MARK'
 comspec_case 2 'C:\MARK.EXE.'
 comspec_case 2 'C:\MARK.EX'
+comspec_case 2 'C:\BIG.COM'
+comspec_case 2 'C:\BIG.EXE'
 comspec_case 2 'C:\NONE.EXE'
 comspec_case 2 'C:\DIR.COM'
 comspec_case 2 'NUL'

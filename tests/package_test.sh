@@ -14,7 +14,7 @@ set -u
 . "$(dirname "$0")/wine_env.sh"
 packages=$1 source=$2 version=$3
 name=velt-help
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 wine=/usr/lib/wine/wine64
 prefix=
 cleanup() {
