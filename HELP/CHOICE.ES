@@ -7,8 +7,7 @@ Sintaxis:
   /N           No muestra la lista de teclas ni el signo ? tras el texto.
   /S           Distingue mayúsculas de minúsculas.
   /T:tecla,segundos
-               Si en esos segundos (de 0 a 99) no se pulsa nada, toma esa
-               tecla, que debe estar en la lista.
+               Si no se pulsa nada en esos segundos (0 a 99), toma esa tecla.
   texto        El mensaje que se escribe delante de la lista de teclas.
 
 Ejemplos:
@@ -18,8 +17,7 @@ Ejemplos:
       Pregunta; si en 10 segundos no hay respuesta, toma la N.
 
 CHOICE existe en DOS 6 y posteriores. Pone ERRORLEVEL según la posición
-de la tecla en la lista: 1 para la primera, 2 para la segunda, etc. Como
-IF ERRORLEVEL n se cumple también con valores mayores, pruebe primero el
-más alto.
+de la tecla en la lista: 1 la primera, 2 la segunda, etc. Con IF
+ERRORLEVEL, pruebe primero el valor más alto.
 
 Vea también: IF, BATCH, GOTO, PAUSE

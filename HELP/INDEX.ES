@@ -55,7 +55,7 @@ Comandos de CONFIG.SYS:
   COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
   DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
   DOS       Carga DOS en la memoria alta y enlaza la memoria superior
-  FCBS      Fija cuántos bloques de control de archivo (FCB) hay abiertos
+  FCBS      Fija cuántos bloques de control de archivo (FCB) pueden abrirse
   FILES     Fija cuántos archivos pueden estar abiertos a la vez
   INSTALL   Carga un programa residente desde CONFIG.SYS
   LASTDRIVE Fija la última letra de unidad que admite DOS
