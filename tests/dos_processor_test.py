@@ -169,7 +169,7 @@ def check(image, processor, usage):
 def main():
     with open(sys.argv[1], "rb") as f:
         image = f.read()
-    with open(sys.argv[2], encoding="ascii") as f:
+    with open(sys.argv[2], encoding="utf-8") as f:
         usage = json.load(f)["EN"]["usage_screen"].replace("\n", "\r\n").encode("ascii")
     results = [check(image, p, usage) for p in PROCESSORS]
     sys.exit(0 if all(results) else 1)

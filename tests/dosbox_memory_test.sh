@@ -14,7 +14,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
-load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
+load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
 limit_kb=32
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)

@@ -17,7 +17,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
-load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
+load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d)
 drive=$work/C
@@ -44,6 +44,9 @@ printf '0.0:Before the end\r\n\x1a0.1:After the end\r\n' >"$drive/NLS/help.ZZ"
 
 usage=$usage_screen_EN
 usage_de=$usage_screen_DE
+# The German screen carries letters of its own ("ä", 84h in the code page),
+# which must reach the console as the tree's bytes.
+[[ $usage_de == *$'\x84'* ]] || { echo "the German usage screen holds no ä: its cases would show no letter"; exit 1; }
 failure_line fail_echo ECHO
 failure_line fail_echo_de ECHO "$failure_text_DE"
 failure_line fail_more MORE

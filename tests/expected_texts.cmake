@@ -7,9 +7,12 @@
 #   expected_texts.json for the Python test
 # all with LF line ends; a test on a CR LF host puts its own in.
 #   cmake -DSOURCE=source-tree -DOUT=directory -P expected_texts.cmake
+# The texts are those of the sources: UTF-8, as the POSIX tree holds them; a
+# test of a host whose tree holds code page bytes converts them itself.
 # Whatever this reader does not take exactly as the program would (another
-# shape of the table, an escape, a character outside printable ASCII) stops
-# it with an error: a text it got wrong would pass as the expected one.
+# shape of the table, an escape, a character outside printable ASCII and, in
+# a catalog, the letters the help files may hold) stops it with an error: a
+# text it got wrong would pass as the expected one.
 cmake_minimum_required(VERSION 3.25)
 if(NOT IS_DIRECTORY "${SOURCE}" OR NOT OUT)
   message(FATAL_ERROR "expected_texts.cmake: SOURCE and OUT must be given")
@@ -130,6 +133,18 @@ function(check_plain what text)
     message(FATAL_ERROR "${what}: a character outside printable ASCII, which this reader does not take")
   endif()
 endfunction()
+
+# A catalog's text may also hold the letters that code pages 437 and 850
+# share, which need no quoting either; the build converts exactly these.
+set(shared_letters Ä Å Æ Ç É Ñ Ö Ü ß à á â ä å æ ç è é ê ë ì í î ï ñ ò ó ô ö ù ú û ü ÿ « » ¿ ¡)
+function(check_catalog_text what text)
+  foreach(letter IN LISTS shared_letters)
+    string(REPLACE "${letter}" "" text "${text}")
+  endforeach()
+  if(text MATCHES "[^ -~\n]")
+    message(FATAL_ERROR "${what}: a character that is neither printable ASCII nor a letter of code pages 437 and 850, which this reader does not take")
+  endif()
+endfunction()
 foreach(i RANGE ${last_row})
   check_plain(${help_cpp} "${before_${i}}${default_${i}}${after_${i}}")
 endforeach()
@@ -154,12 +169,8 @@ foreach(catalog IN LISTS catalogs)
     message(FATAL_ERROR "${catalog}: not a language this reader takes")
   endif()
   list(APPEND languages ${language})
-  file(READ ${catalog} content HEX)
-  if(content MATCHES "^(..)*[89a-f].")
-    message(FATAL_ERROR "${catalog}: not ASCII")
-  endif()
   file(READ ${catalog} content)
-  check_plain(${catalog} "${content}")
+  check_catalog_text(${catalog} "${content}")
   set(file_${language} "${content}")
   while(NOT content STREQUAL "")
     string(FIND "${content}" "\n" end)

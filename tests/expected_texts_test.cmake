@@ -147,7 +147,13 @@ run("the pager written otherwise" ${cpp} "platform_write(Stream::Output, pager);
 run("the failure default from elsewhere" ${cpp} [[1, 0, "Cannot run it.")]] "1, 0, kFailure)" "pager_failure")
 run("a letter outside ASCII in a default" ${cpp} [["thing"]] "\"thÃ¯ng\"" "printable ASCII")
 run("an escape in a catalog" ${de} "0.1:Ding" [[0.1:D\x69ng]] "an escape")
-run("a letter outside ASCII in a catalog" ${de} "0.1:Ding" "0.1:DÃ¯ng" "not ASCII")
+# A catalog holds the letters that code pages 437 and 850 share, in UTF-8;
+# neither another letter nor a letter in another encoding.
+run("a shared letter in a catalog" ${de} "0.1:Ding" "0.1:Dïng" ok
+  [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Dïng ]\n  VAR: Eine Einstellung\n']])
+run("a letter the code pages do not share" ${de} "0.1:Ding" "0.1:DÃ¯ng" "neither printable ASCII nor a letter")
+string(ASCII 239 latin1_i)
+run("a letter in Latin-1 bytes" ${de} "0.1:Ding" "0.1:D${latin1_i}ng" "neither printable ASCII nor a letter")
 run("a tab in a catalog" ${de} "0.1:Ding" "0.1:\tDing" "printable ASCII")
 run("a carriage return in a catalog line" ${de} "0.1:Ding" "0.1:Di\rng" "printable ASCII")
 run("a key of another spelling" ${de} "0.1:Ding" "00.1:Ding" "a line this reader does not take")

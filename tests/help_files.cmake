@@ -92,20 +92,34 @@ endfunction()
 # the alphabet or of the line ends.
 function(read_help_file path language out counted)
   file(READ "${path}" raw)
-  if(FORM STREQUAL "OEM")
-    # Bytes 80h and up are letters here: read back into UTF-8, and any byte
-    # that is no letter left as it is, for the check below to refuse.
-    foreach(pair IN LISTS letters)
-      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
-      string(ASCII ${CMAKE_MATCH_1} byte)
-      string(REPLACE "${byte}" "${CMAKE_MATCH_2}" raw "${raw}")
-    endforeach()
-  endif()
+  # Each letter as one ASCII character, for the rules and for lengths: in
+  # the OEM form its byte, in the source its UTF-8.
   set(plain "${raw}")
   if(NOT language STREQUAL "EN")
     foreach(pair IN LISTS letters)
       string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
-      string(REPLACE "${CMAKE_MATCH_2}" "~" plain "${plain}")
+      set(letter "${CMAKE_MATCH_2}")
+      if(FORM STREQUAL "OEM")
+        string(ASCII ${CMAKE_MATCH_1} letter)
+      endif()
+      string(REPLACE "${letter}" "~" plain "${plain}")
+    endforeach()
+  endif()
+  if(FORM STREQUAL "OEM" AND NOT language STREQUAL "EN")
+    # Read back into UTF-8 by way of a mark for each letter: the bytes of a
+    # letter already in UTF-8 (ä is C3 A4) would otherwise be taken for
+    # other letters' bytes (A4 is ñ). The mark holds control characters,
+    # which no sound file holds and the check below refuses.
+    string(ASCII 1 open)
+    string(ASCII 2 close)
+    foreach(pair IN LISTS letters)
+      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
+      string(ASCII ${CMAKE_MATCH_1} byte)
+      string(REPLACE "${byte}" "${open}${CMAKE_MATCH_1}${close}" raw "${raw}")
+    endforeach()
+    foreach(pair IN LISTS letters)
+      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
+      string(REPLACE "${open}${CMAKE_MATCH_1}${close}" "${CMAKE_MATCH_2}" raw "${raw}")
     endforeach()
   endif()
   string(HEX "${plain}" hex)

@@ -125,6 +125,14 @@ make_tree("${source}" LF "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
 set(check_options -DFORM=OEM -DSOURCE=${source})
 expect("a tree that reads back to its source" CRLF ok
   "DEL.DE=RAW:DEL - L${oem_o_umlaut}scht.\r\n\r\nSiehe auch: COPY\r\n")
+# ä is C3 A4 in UTF-8, and A4 is ñ in the code pages: each letter is read
+# back once.
+string(ASCII 132 oem_a_umlaut)
+string(ASCII 164 oem_n_tilde)
+make_tree("${source}" LF "DEL.DE=DEL - Löscht Träger, año.\n\nSiehe auch: COPY\n")
+expect("letters whose UTF-8 holds another's byte" CRLF ok
+  "DEL.DE=RAW:DEL - L${oem_o_umlaut}scht Tr${oem_a_umlaut}ger, a${oem_n_tilde}o.\r\n\r\nSiehe auch: COPY\r\n")
+make_tree("${source}" LF "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
 expect("a tree that does not" CRLF "DEL.DE: does not read back"
   "DEL.DE=RAW:DEL - Loscht.\r\n\r\nSiehe auch: COPY\r\n")
 

@@ -57,20 +57,42 @@ run_case() {
   check_case "$name" $? "$status" "$case_dir/out" "$out" "$case_dir/err" "$err"
 }
 
-# load_expected_texts FILE EOL: the texts of expected_texts.sh (made by
-# tests/expected_texts.cmake), with the line ends of the host under test,
-# LF or CRLF: usage_screen_LANGUAGE, failure_text_LANGUAGE for each of
+# load_expected_texts FILE FORM: the texts of expected_texts.sh (made by
+# tests/expected_texts.cmake) in the form of the host under test's tree:
+# UTF8 as the sources are, with LF, or OEM, the bytes of code pages 437 and
+# 850 with CR LF, as the DOS and Windows trees hold them:
+# usage_screen_LANGUAGE, failure_text_LANGUAGE for each of
 # $expected_languages, and the parts that usage_screen_with and failure_line
 # put together.
 load_expected_texts() {
   . "$1" || { echo "$1: no expected texts"; return 1; }
-  [ "$2" = CRLF ] || return 0
+  case $2 in
+  UTF8) return 0 ;;
+  OEM) ;;
+  *) echo "load_expected_texts: no form '$2'"; return 1 ;;
+  esac
   local name
-  for name in ${!usage_screen_@} ${!usage_before_@} ${!usage_after_@} failure_after; do crlf "$name" "${!name}"; done
+  for name in ${!usage_screen_@} ${!usage_before_@} ${!usage_default_@} ${!usage_after_@} \
+      ${!failure_text_@} failure_before failure_middle failure_after; do
+    oem "$name" "${!name}" || return 1
+  done
 }
 
-# crlf VAR TEXT: sets VAR to TEXT with CR LF line ends.
-crlf() { printf -v "$1" '%s' "${2//$'\n'/$'\r\n'}"; }
+# oem VAR TEXT: sets VAR to TEXT in code page 850 bytes (437's, for the
+# letters the two share) with CR LF line ends.
+oem() {
+  local bytes
+  # The x keeps the line ends that command substitution would take.
+  bytes=$(printf '%sx' "${2//$'\n'/$'\r\n'}" | iconv -f UTF-8 -t CP850) || {
+    echo "oem: $1 holds a character that code page 850 lacks"
+    return 1
+  }
+  printf -v "$1" '%s' "${bytes%x}"
+}
+
+# oem_file SOURCE DEST: DEST is the UTF-8 text file SOURCE in code page 850
+# bytes with CR LF line ends, as the DOS and Windows trees hold it.
+oem_file() { iconv -f UTF-8 -t CP850 "$1" | sed 's/$/\r/' >"$2"; }
 
 # usage_screen_with VAR TEXT...: sets VAR to the usage screen with the
 # TEXTs, one a line, in place of the built-in ones.

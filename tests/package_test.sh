@@ -24,8 +24,25 @@ cleanup() {
 trap cleanup EXIT
 cmake -DSOURCE="$source" -DOUT="$work/texts" -P "$source/tests/expected_texts.cmake" ||
   { echo "the expected texts could not be made"; exit 1; }
-load_expected_texts "$work/texts/expected_texts.sh" LF || exit 1
-usage_first_de=${usage_screen_DE%%$'\n'*}
+load_expected_texts "$work/texts/expected_texts.sh" UTF8 || exit 1
+# The German usage screen as POSIX shows it and as DOS and Windows do.
+usage_de=$usage_screen_DE
+oem usage_de_oem "$usage_de" || exit 1
+# A French topic, whose letters each host shows in its own bytes.
+french=$source/HELP/FOR.FR
+oem_file "$french" "$work/french.oem" || exit 1
+# A copy of the help tree, as a package holds it, must read back to the
+# source: the same texts in the bytes of its host.
+tree_reads_back() {
+  local what=$1 velt=$2 eol=$3 form=$4
+  if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" \
+      -DCATALOGS="$velt/NLS" -DCATALOG_SOURCE="$source/NLS" \
+      -P "$source/tests/help_files.cmake" >"$work/tree.log" 2>&1; then
+    ok "$what: its help and catalog files read back to the source"
+  else
+    fail "$what: its help and catalog files read back to the source:"; tail -20 "$work/tree.log"
+  fi
+}
 
 # The files every package holds besides its own: HELP/ and NLS/ whole.
 shipped() { (cd "$source" && find HELP NLS -type f | sed "s|^|$1|") }
@@ -52,6 +69,7 @@ else
   ok "the DOS ZIP's names are 8.3"
 fi
 unzip -q "$zip" -d "$work/dos/c/VELT"
+tree_reads_back "the DOS ZIP" "$work/dos/c/VELT" CRLF OEM
 lf_alone=0
 for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
   text=$work/dos/c/VELT/$file
@@ -71,6 +89,7 @@ grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -
   ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
 printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
   'set LANG=DE' 'set NLSPATH=C:\VELT\NLS' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
+  'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
   'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
   'set LANG=EN' 'set PATH=Z:\;C:\TOOLS' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
   'exit' \
@@ -79,8 +98,9 @@ dosbox_run "$work/dos" "$work/dos/c" 120 ||
   { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
 expect_file "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
 expect_file "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
+expect_file "the DOS ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/dos/c/FR.TXT"
 failure_line fail_type_de TYPE "$failure_text_DE"
-crlf fail_type_de "$fail_type_de"
+oem fail_type_de "$fail_type_de" || exit 1
 expect_file "the DOS ZIP: its German catalog along NLSPATH" \
   <(printf '%s' "$fail_type_de") "$work/dos/c/NOSHELL.TXT"
 expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
@@ -94,12 +114,13 @@ unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
 same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt "${expected[@]}"
 unzip -q "$zip" -d "$prefix/drive_c/VELT"
+tree_reads_back "the Windows ZIP" "$prefix/drive_c/VELT" CRLF OEM
 wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
-expect_file "the Windows ZIP: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/windows.out"
+expect_file "the Windows ZIP: HELP help shows the manual" "$prefix/drive_c/VELT/HELP/HELP.EN" "$work/windows.out"
 wine_in "$prefix" env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
-[[ $(head -1 "$work/windows.err") == "$usage_first_de"* ]] &&
-  ok "the Windows ZIP: its German catalog along NLSPATH" ||
-  { fail "the Windows ZIP: its German catalog along NLSPATH:"; cat "$work/windows.err"; }
+wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=FR timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' for >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/windows.out"
+expect_file "the Windows ZIP: its German catalog along NLSPATH" <(printf '%s' "$usage_de_oem") "$work/windows.err"
 
 # The .tar.gz, unpacked in a folder of its own.
 tgz=$packages/$name-$version-linux-$(uname -m).tar.gz
@@ -113,9 +134,11 @@ run_linux() {
   shift
   env -i COMSPEC=/bin/sh PAGER=cat PATH=/usr/bin:/bin "$@" timeout -k 5 30 "$velt/bin/help" help >"$work/linux.out"
   expect_file "$where: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
+  env -i COMSPEC=/bin/sh PAGER=cat LANG=FR PATH=/usr/bin:/bin timeout -k 5 30 "$velt/bin/help" for >"$work/linux.out"
+  expect_file "$where: a French topic through cat, in UTF-8" "$french" "$work/linux.out"
   env -i COMSPEC=/bin/sh LANG=DE NLSPATH="$velt/NLS" timeout -k 5 30 "$velt/bin/help" '/?' 2>"$work/linux.err"
-  [[ $(head -1 "$work/linux.err") == "$usage_first_de"* ]] &&
-    ok "$where: its German catalog along NLSPATH" || fail "$where: its German catalog along NLSPATH"
+  expect_file "$where: its German catalog along NLSPATH" <(printf '%s' "$usage_de") "$work/linux.err"
+  tree_reads_back "$where" "$velt" LF UTF8
 }
 where="the .tar.gz" run_linux "$work/tgz/opt/velt"
 expect_file "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"

@@ -14,7 +14,7 @@ set -u
 wine=$1 help_exe=$2 tree=$3
 : "${WINEPREFIX:?run through wine_prefix.sh, which names the prefix}"
 export WINEDEBUG=-all
-load_expected_texts "$tree/generated/tests/expected_texts.sh" CRLF || exit 1
+load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
 
 scratch=$(mktemp -d) || exit 1
 case_dir=$scratch
@@ -34,6 +34,9 @@ cp "$tree/NLS/help.DE" "$root/NLS/help.DE"
 
 usage=$usage_screen_EN
 usage_de=$usage_screen_DE
+# The German screen carries letters of its own ("ä", 84h in the code page),
+# which must reach the console as the tree's bytes.
+[[ $usage_de == *$'\x84'* ]] || { echo "the German usage screen holds no ä: its cases would show no letter"; exit 1; }
 failure_line fail_echo ECHO
 failure_line fail_more MORE
 failure_line fail_more_de MORE "$failure_text_DE"

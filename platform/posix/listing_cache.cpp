@@ -13,12 +13,18 @@
 
 namespace {
 
+// A name of a listing: where it starts in `names`, and its length.
+struct Entry {
+    std::size_t offset;
+    std::size_t size;
+};
+
 struct Listing {
     dev_t device = 0;  // the directory's identity, whatever path named it
     ino_t inode = 0;
     timespec modified{}, changed{};
     Text names;  // each ended by a NUL
-    std::unique_ptr<std::size_t[]> order;  // offsets into names, sorted
+    std::unique_ptr<Entry[]> order;  // sorted
     std::size_t count = 0;
 };
 
@@ -64,8 +70,8 @@ int compare_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-std::string_view name_at(const Listing& listing, std::size_t offset) {
-    return listing.names.c_str() + offset;
+std::string_view name_at(const Listing& listing, Entry entry) {
+    return {listing.names.c_str() + entry.offset, entry.size};
 }
 
 // Reads the directory at `path` into `listing`: Missing when it cannot be
@@ -85,14 +91,15 @@ Match read_listing(Listing& listing, const char* path) {
         }
         ++listing.count;
     }
-    listing.order.reset(new (std::nothrow) std::size_t[listing.count]);
+    listing.order.reset(new (std::nothrow) Entry[listing.count]);
     if (!listing.order && listing.count != 0) return Match::NoMemory;
     std::size_t offset = 0;
     for (std::size_t i = 0; i < listing.count; ++i) {
-        listing.order[i] = offset;
-        offset += name_at(listing, offset).size() + 1;
+        std::size_t size = std::string_view(listing.names.c_str() + offset).size();
+        listing.order[i] = {offset, size};
+        offset += size + 1;
     }
-    std::sort(listing.order.get(), listing.order.get() + listing.count, [&](std::size_t a, std::size_t b) {
+    std::sort(listing.order.get(), listing.order.get() + listing.count, [&](Entry a, Entry b) {
         std::string_view x = name_at(listing, a), y = name_at(listing, b);
         int by_case = compare_ignoring_case(x, y);
         return by_case != 0 ? by_case < 0 : x < y;
@@ -122,17 +129,40 @@ Match listing_of(const Text& directory, const Listing*& found) {
     return Match::Found;
 }
 
+// Appends `name` in capitals to `path` when it holds a small letter and the
+// directory has an entry of that name, found by one status call: of all the
+// names that match it, that one is the least in byte order, as capitals
+// sort before small letters, and so the one the listing would give.
+Match append_in_capitals(Text& path, std::string_view name) {
+    std::size_t before = path.size;
+    bool changed = false;
+    for (char c : name) {
+        bool small = c >= 'a' && c <= 'z';
+        changed = changed || small;
+        if (!path.push_back(small ? static_cast<char>(c - ('a' - 'A')) : c)) {
+            path.truncate(before);
+            return Match::NoMemory;
+        }
+    }
+    struct stat st;
+    if (changed && ::lstat(path.c_str(), &st) == 0) return Match::Found;
+    path.truncate(before);
+    return Match::Missing;
+}
+
 }  // namespace
 
 Match listing_append_matching_case(Text& path, std::string_view name) {
+    Match capitals = append_in_capitals(path, name);
+    if (capitals != Match::Missing) return capitals;
     const Listing* listing = nullptr;
     Text here;
     if (path.size == 0 && !here.assign(".")) return Match::NoMemory;
     Match read = listing_of(path.size == 0 ? here : path, listing);
     if (read != Match::Found) return read;
-    const std::size_t* begin = listing->order.get();
-    const std::size_t* end = begin + listing->count;
-    const std::size_t* first = std::lower_bound(begin, end, name, [&](std::size_t a, std::string_view b) {
+    const Entry* begin = listing->order.get();
+    const Entry* end = begin + listing->count;
+    const Entry* first = std::lower_bound(begin, end, name, [&](Entry a, std::string_view b) {
         return compare_ignoring_case(name_at(*listing, a), b) < 0;
     });
     if (first == end || compare_ignoring_case(name_at(*listing, *first), name) != 0) return Match::Missing;

@@ -21,8 +21,10 @@ inline constexpr std::size_t kKeptListings = 8;
 // Appends to `path` the entry of directory `path` (the current directory
 // when it is empty) that equals `name` but for ASCII case. Where several do,
 // the least in byte order, so that the choice does not depend on the order
-// in which the directory lists them. Missing when none does or the directory
-// cannot be read, with `path` as it was.
+// in which the directory lists them. The name in capitals, the least of all
+// its spellings, is tried first by one status call, so that a directory is
+// read only for a name whose capitals it lacks. Missing when none matches or
+// the directory cannot be read, with `path` as it was.
 Match listing_append_matching_case(Text& path, std::string_view name);
 
 // Drops every kept listing: a search is over when a file is opened or a

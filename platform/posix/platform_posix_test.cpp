@@ -100,28 +100,30 @@ TEST(PosixHostPath, TakesDosNamesAsADosFileSystemWould) {
 }
 
 // The lookups of one catalog search, one after another: what each finds,
-// and how many directories they read between them.
+// and how many directories they read between them. The names are in mixed
+// case, whose capitals do not exist: only they need a directory read.
 TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
     TempDir dir;
-    dir.write("HELP/INDEX.EN", "");
-    dir.write("NLS/help.DE", "");
-    dir.write("NLS/de/help", "");
+    dir.write("Help/Index.En", "");
+    dir.write("Nls/help.DE", "");
+    dir.write("Nls/de/help", "");
     dir.write("both/a.txt", "");
-    dir.write("both/A.TXT", "");
+    dir.write("both/A.txt", "");
+    dir.write("both/a.TXT", "");
     dir.write("Deep/Er/FILE", "");
     for (int i = 0; i < 50; ++i) dir.write("crowd/e" + std::to_string(i), "");
-    std::filesystem::create_directory_symlink(dir.path() / "NLS", dir.path() / "link");
+    std::filesystem::create_directory_symlink(dir.path() / "Nls", dir.path() / "link");
     std::string r = dir.str();
     struct Case {
         std::vector<std::string> dos;
         std::vector<std::string> host;
         std::size_t reads;
     } cases[] = {
-        {{r + "\\HELP\\INDEX.EN"}, {r + "/HELP/INDEX.EN"}, 0},  // as written: nothing to read
-        {{r + "\\help\\index.en", r + "\\Help\\INDEX.en"}, {r + "/HELP/INDEX.EN", r + "/HELP/INDEX.EN"}, 2},
+        {{r + "\\Help\\Index.En"}, {r + "/Help/Index.En"}, 0},  // as written: nothing to read
+        {{r + "\\help\\index.en", r + "\\HELP\\INDEX.en"}, {r + "/Help/Index.En", r + "/Help/Index.En"}, 2},
         // LANG=DE along NLSPATH=r\nls;r\nls: E\LANG\help and E\help.LANG, twice.
         {{r + "\\nls\\DE\\help", r + "\\nls\\help.DE", r + "\\nls\\DE\\help", r + "\\nls\\help.DE"},
-         {r + "/NLS/de/help", r + "/NLS/help.DE", r + "/NLS/de/help", r + "/NLS/help.DE"},
+         {r + "/Nls/de/help", r + "/Nls/help.DE", r + "/Nls/de/help", r + "/Nls/help.DE"},
          2},
         // Names missing from a crowded directory: it is read once, and
         // nothing below a missing name is (nor below a file).
@@ -132,18 +134,18 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
         {{r + "\\nope\\help\\x\\y\\z"}, {r + "/nope/help/x/y/z"}, 1},
         // Back and forth between directories: each is still read once.
         {{r + "\\help\\x", r + "\\nls\\x", r + "\\help\\y", r + "\\nls\\y", r + "\\HELP\\index.EN"},
-         {r + "/HELP/x", r + "/NLS/x", r + "/HELP/y", r + "/NLS/y", r + "/HELP/INDEX.EN"},
+         {r + "/Help/x", r + "/Nls/x", r + "/Help/y", r + "/Nls/y", r + "/Help/Index.En"},
          3},
         // The least match in byte order, from a kept listing too.
-        {{r + "\\both\\A.txt", r + "\\both\\a.TXT", r + "\\both\\a.txt"},
-         {r + "/both/A.TXT", r + "/both/A.TXT", r + "/both/a.txt"},
+        {{r + "\\both\\a.Txt", r + "\\both\\A.tXt", r + "\\both\\a.txt"},
+         {r + "/both/A.txt", r + "/both/A.txt", r + "/both/a.txt"},
          1},
         {{r + "\\deep\\er\\file", r + "\\DEEP\\ER\\none"}, {r + "/Deep/Er/FILE", r + "/Deep/Er/none"}, 3},
         // One directory in other spellings and through a link: read once.
         {{r + "\\nls\\help.de", r + "\\.\\nls\\help.de", r + "\\NLS\\.\\help.de", r + "\\link\\help.de",
           r + "\\NLS\\..\\NLS\\help.de"},
-         {r + "/NLS/help.DE", r + "/./NLS/help.DE", r + "/NLS/./help.DE", r + "/link/help.DE",
-          r + "/NLS/../NLS/help.DE"},
+         {r + "/Nls/help.DE", r + "/./Nls/help.DE", r + "/Nls/./help.DE", r + "/link/help.DE",
+          r + "/Nls/../Nls/help.DE"},
          2},
         {{""}, {""}, 0},
     };
@@ -159,6 +161,62 @@ TEST(PosixHostPath, ReadsEachDirectoryOnceForTheCandidatesOfASearch) {
     }
 }
 
+// A name is tried as typed, then in capitals, each by one status call; only
+// then is its directory read. Whichever way it is found, it is the file a
+// DOS file system here would give: the name as typed where it exists, else
+// the least in byte order of those that match it (the model below).
+TEST(PosixHostPath, TriesTheNameInCapitalsBeforeReadingTheDirectory) {
+    TempDir dir;
+    dir.write("both/COPY.EN", "");
+    dir.write("both/copy.EN", "");
+    dir.write("mixed/Copy.EN", "");
+    dir.write("mixed/cOPY.EN", "");
+    for (int i = 0; i < 50; ++i) dir.write("crowd/f" + std::to_string(i), "");
+    dir.write("crowd/COPY.EN", "");
+    dir.write("HELP/INDEX.EN", "");
+    std::string r = dir.str();
+    auto model = [](const std::filesystem::path& directory, const std::string& name) {
+        auto fold = [](std::string s) {
+            for (char& c : s) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+            return s;
+        };
+        std::string least;
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            std::string found = entry.path().filename().string();
+            if (found == name) return found;
+            if (fold(found) == fold(name) && (least.empty() || found < least)) least = found;
+        }
+        return least;
+    };
+    struct Case {
+        const char* directory;
+        const char* name;
+        std::size_t reads;
+    } cases[] = {
+        {"both", "copy.EN", 0},   // as typed, though COPY.EN sorts first
+        {"both", "Copy.en", 0},   // in capitals
+        {"both", "cOPY.EN", 0},
+        {"crowd", "copy.en", 0},  // a crowded directory is never read
+        {"mixed", "copy.en", 1},  // no capitals: the least of the listing
+        {"mixed", "COPY.en", 0},  // the listing kept
+        {"HELP", "index.en", 0},
+        {"help", "index.en", 0},  // HELP in capitals, then the file too
+    };
+    listing_forget();
+    std::size_t before = listing_directories_read();
+    std::size_t reads = 0;
+    for (const Case& c : cases) {
+        Text host;
+        ASSERT_TRUE(platform_host_path(host, r + "\\" + c.directory + "\\" + c.name));
+        reads += c.reads;
+        std::string directory = c.directory;
+        for (char& ch : directory) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - ('a' - 'A')) : ch;
+        if (!std::filesystem::exists(dir.path() / directory)) directory = c.directory;
+        EXPECT_EQ(host.view(), r + "/" + directory + "/" + model(dir.path() / directory, c.name)) << c.name;
+        EXPECT_EQ(listing_directories_read() - before, reads) << c.directory << "\\" << c.name;
+    }
+}
+
 TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
     TempDir dir;
     std::string r = dir.str();
@@ -166,13 +224,14 @@ TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
         std::string name = "d";
         return name += std::to_string(n);
     };
+    // A name in mixed case, whose capitals do not exist: it needs a listing.
     auto find = [&](std::size_t n) {
         std::string name = name_of(n);
         Text host;
-        EXPECT_TRUE(platform_host_path(host, r + "\\" + name + "\\f"));
-        EXPECT_EQ(host.view(), r + "/" + name + "/F");
+        EXPECT_TRUE(platform_host_path(host, r + "\\" + name + "\\fe"));
+        EXPECT_EQ(host.view(), r + "/" + name + "/Fe");
     };
-    for (std::size_t n = 0; n <= kKeptListings; ++n) dir.write(name_of(n) + "/F", "");
+    for (std::size_t n = 0; n <= kKeptListings; ++n) dir.write(name_of(n) + "/Fe", "");
     listing_forget();
     std::size_t before = listing_directories_read();
     for (std::size_t n = 0; n <= kKeptListings; ++n) find(n);
