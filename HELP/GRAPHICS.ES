@@ -8,14 +8,14 @@ Sintaxis:
                GRAPHICSWIDE, THERMAL; de HP: HPDEFAULT, DESKJET, LASERJET...
   nombre_archivo
                El archivo de perfiles de impresora; por omisión, GRAPHICS.PRO.
-  /R           Imprime como se ve, en blanco sobre negro; sin /R, invierte.
+  /R           Imprime blanco sobre negro, como se ve; sin /R, lo invierte.
   /B           Imprime también el color de fondo (con COLOR4 y COLOR8).
   /LCD         Para la pantalla de un portátil; igual que /PRINTBOX:LCD.
   /PRINTBOX    STD o LCD: el tamaño de la imagen, como lo define el perfil.
 
 Ejemplo:
   GRAPHICS COLOR4 /B
-      Para una impresora de color con cinta de cuatro colores, con el fondo.
+      Imprime en color, con cinta de cuatro colores, fondo incluido.
 
 Luego Mayús+Impr Pant imprime pantallas gráficas; GRAPHICS queda residente.
 
