@@ -5,7 +5,7 @@ Sintaxis:
   APPEND ;
 
   ruta         Un directorio donde buscar los archivos; varios, con ;.
-  /X           Busca ahí también los programas que se ejecutan (OFF: no).
+  /X           Busca ahí también los programas (por omisión, /X:OFF).
   /PATH:OFF    No busca si el nombre ya lleva unidad o ruta (ON, por omisión).
   /E           Guarda la lista en la variable APPEND (solo la primera vez).
   ;            APPEND ; vacía la lista. APPEND solo, la muestra.

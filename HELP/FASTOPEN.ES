@@ -11,7 +11,7 @@ Ejemplos:
   FASTOPEN C:=100
       Recuerda la posición de los últimos 100 archivos abiertos en C:.
   INSTALL=C:\DOS\FASTOPEN.EXE C:=100
-      Lo mismo desde CONFIG.SYS, la forma más recomendable.
+      Lo mismo desde CONFIG.SYS, que es lo más aconsejable.
 
 FASTOPEN existe en DOS 3.3 y posteriores. Solo sirve para discos duros,
 no para disquetes ni unidades de red, y se carga una sola vez. No lo

@@ -7,7 +7,7 @@ Sintaxis:
 
   /A20CONTROL  OFF: toma la línea A20 solo si estaba desactivada.
   /HMAMIN=m    Da la memoria alta solo a quien pida al menos m KB (0 a 63).
-  /INT15=xxxx  KB de memoria extendida que se dejan a programas antiguos.
+  /INT15=xxxx  KB de extendida reservados a los programas que usan la INT 15h.
   /NUMHANDLES  Bloques de memoria extendida usables a la vez (32 por omisión).
   /MACHINE:x   El tipo de ordenador, si HIMEM no sabe manejar la línea A20.
   /SHADOWRAM   OFF: libera la RAM que guarda una copia de la ROM.

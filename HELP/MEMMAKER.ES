@@ -4,8 +4,8 @@ Sintaxis:
   MEMMAKER [/B] [/BATCH] [/SESSION] [/SWAP:unidad] [/T] [/UNDO] [/W:n,m]
 
   /B           Pantalla en blanco y negro.
-  /BATCH       Trabaja solo, sin preguntas, con las respuestas por omisión.
-  /SESSION     Lo usa MEMMAKER mismo mientras trabaja; no lo escriba usted.
+  /BATCH       Trabaja sin hacer preguntas, con las respuestas por omisión.
+  /SESSION     Solo para uso interno de MEMMAKER; no lo escriba usted.
   /SWAP:unidad Letra original del disco de arranque, si un compresor la cambió.
   /T           No busca una red Token Ring.
   /UNDO        Deja como estaban los archivos que cambió MEMMAKER.
