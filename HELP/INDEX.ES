@@ -6,51 +6,123 @@ HELP COPY.
 Comandos del intérprete de comandos (COMMAND.COM):
 
   BREAK     Decide con qué frecuencia mira DOS si se ha pulsado Ctrl+C
-  CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
   CD        Indica el directorio de trabajo de una unidad o pasa a otro
+  CHCP      Muestra o cambia la página de códigos que usa DOS
   CHDIR     Otro nombre de CD
   CLS       Deja la pantalla en blanco y el cursor arriba a la izquierda
+  COMMAND   Inicia un intérprete de comandos nuevo, o ejecuta un comando en él
   COPY      Duplica archivos en otro disco o directorio, o los junta en uno
+  CTTY      Pasa el control del ordenador a otro dispositivo, p. ej. COM1
   DATE      Muestra la fecha que lleva el ordenador o le pone otra
   DEL       Borra del disco los archivos que se le indican
   DIR       Enumera lo que contiene un directorio: archivos y subdirectorios
-  ECHO      Escribe un mensaje en la pantalla, o decide si se ven los comandos
   ERASE     Otro nombre de DEL
   EXIT      Cierra un intérprete secundario y vuelve a quien lo abrió
-  FOR       Repite un comando para cada archivo o palabra de una lista
-  GOTO      Salta a la línea de un archivo por lotes que lleva una etiqueta
-  IF        Ejecuta un comando solo si se cumple una condición
+  LH        Carga un programa en la memoria superior
+  LOADHIGH  Otro nombre de LH
   MD        Añade un directorio nuevo al disco
   MKDIR     Otro nombre de MD
   PATH      Indica en qué directorios buscar programas, o muestra la lista
-  PAUSE     Espera una tecla antes de seguir con el archivo por lotes
   PROMPT    Cambia lo que DOS escribe cuando espera un comando
   RD        Quita del disco un directorio que ya está vacío
-  REM       Marca como comentario una línea de archivo por lotes o CONFIG.SYS
   REN       Da un nombre nuevo a archivos, sin moverlos de su sitio
   RENAME    Otro nombre de REN
   RMDIR     Otro nombre de RD
   SET       Muestra las variables de entorno, les da un valor o las borra
-  SHIFT     Mueve cada parámetro de un archivo por lotes un lugar hacia abajo
   TIME      Muestra la hora que lleva el ordenador o le pone otra
   TYPE      Escribe en la pantalla un archivo de texto tal como está
   VER       Indica qué versión de DOS está en marcha
   VERIFY    Decide si DOS comprueba lo que escribe en los discos
   VOL       Dice la etiqueta y el número de serie del disco de una unidad
 
-Comandos externos (archivos de programa de DOS):
+Archivos por lotes:
 
-  ATTRIB    Muestra o modifica los atributos que DOS guarda con cada archivo
-  CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
-  FIND      Busca un texto en archivos y muestra las líneas que lo contienen
-  FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
-  LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  BATCH     Cómo se escribe un archivo por lotes: parámetros, saltos, códigos
+  CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
+  CHOICE    Espera a que se pulse una tecla de una lista y dice cuál fue
+  ECHO      Escribe un mensaje en la pantalla, o decide si se ven los comandos
+  FOR       Repite un comando para cada archivo o palabra de una lista
+  GOTO      Salta a la línea de un archivo por lotes que lleva una etiqueta
+  IF        Ejecuta un comando solo si se cumple una condición
+  PAUSE     Espera una tecla antes de seguir con el archivo por lotes
+  REM       Marca como comentario una línea de archivo por lotes o CONFIG.SYS
+  SHIFT     Mueve cada parámetro de un archivo por lotes un lugar hacia abajo
+
+Comandos de CONFIG.SYS:
+
+  CONFIG    CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...)
+  BUFFERS   Fija cuántos búferes de disco reserva DOS
+  COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
+  DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
+  DOS       Carga DOS en la memoria alta y enlaza la memoria superior
+  FCBS      Fija cuántos bloques de control de archivo (FCB) pueden abrirse
+  FILES     Fija cuántos archivos pueden estar abiertos a la vez
+  INSTALL   Carga un programa residente desde CONFIG.SYS
+  LASTDRIVE Fija la última letra de unidad que admite DOS
+  NUMLOCK   Decide si Bloq Num queda activado o desactivado al arrancar
+  SHELL     Elige el intérprete de comandos y sus modificadores
+  STACKS    Reserva pilas para atender las interrupciones del hardware
+  SWITCHES  Opciones especiales del arranque: teclado, F5 y F8
+
+Memoria:
+
+  HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
+  EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
-  MORE      Muestra un texto largo por partes, parando tras cada pantalla
-  SORT      Pone en orden las líneas de un texto y las escribe
+  MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
+  SMARTDRV  Caché de disco: acelera las lecturas y escrituras en los discos
+
+Teclado, pantalla y país:
+
+  ANSI      El controlador ANSI.SYS y sus secuencias de escape
+  DOSKEY    Recuerda los comandos escritos, permite editarlos y crea macros
+  GRAPHICS  Permite imprimir una pantalla gráfica con la tecla Impr Pant
+  KEYB      Carga la distribución del teclado de un país
+  MODE      Ajusta pantalla, puertos e impresora, y prepara páginas de códigos
+  NLSFUNC   Carga el soporte de países que necesita CHCP
+
+Discos y archivos:
+
+  APPEND    Indica en qué directorios buscar archivos de datos
+  ASSIGN    Hace que una letra de unidad lleve a otra unidad
+  ATTRIB    Muestra o modifica los atributos que DOS guarda con cada archivo
+  BACKUP    Hace copias de seguridad de los archivos de un disco en otro
+  CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
+  COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
+  DEFRAG    Reorganiza un disco para que cada archivo quede en una sola pieza
+  DELTREE   Borra un directorio con todos sus archivos y subdirectorios
+  DISKCOMP  Compara dos disquetes pista a pista
+  DISKCOPY  Copia un disquete entero en otro del mismo formato
+  EXPAND    Descomprime archivos de los discos de instalación de DOS
+  FASTOPEN  Recuerda dónde están en el disco los archivos abiertos hace poco
+  FC        Compara dos archivos y muestra en qué se diferencian
+  FDISK     Crea, muestra o borra las particiones de un disco duro
+  FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
+  JOIN      Une una unidad a un directorio vacío de otra unidad
+  LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
+  RECOVER   Salva la parte legible de un archivo con sectores defectuosos
+  REPLACE   Sustituye archivos por otros del mismo nombre, o añade los nuevos
+  RESTORE   Recupera los archivos de una copia de seguridad hecha con BACKUP
+  SCANDISK  Revisa un disco, su estructura y su superficie, y lo repara
+  SHARE     Permite compartir archivos entre programas y bloquear partes
+  SUBST     Hace que una letra de unidad lleve a un directorio
   SYS       Pasa a un disco los archivos de sistema para que arranque DOS
   TREE      Dibuja el árbol de directorios de una unidad o de una ruta
+  UNDELETE  Recupera archivos borrados, si su sitio no se ha ocupado aún
+  UNFORMAT  Deshace el formateo de un disco con los datos que guardó FORMAT
   XCOPY     Copia directorios enteros, con sus archivos y subdirectorios
+
+Otros comandos externos:
+
+  DEBUG     Examina y modifica memoria, archivos y discos; prueba programas
+  EDIT      Editor de textos a pantalla completa, con menús
+  EDLIN     Editor de textos que trabaja línea a línea
+  FIND      Busca un texto en archivos y muestra las líneas que lo contienen
+  MORE      Muestra un texto largo por partes, parando tras cada pantalla
+  PRINT     Imprime archivos de texto mientras se sigue trabajando
+  SETVER    Indica qué número de versión de DOS se comunica a cada programa
+  SORT      Pone en orden las líneas de un texto y las escribe
 
 El propio HELP:
 

@@ -1,0 +1,23 @@
+CHOICE - Espera a que se pulse una tecla de una lista y dice cuál fue.
+
+Sintaxis:
+  CHOICE [/C[:]teclas] [/N] [/S] [/T[:]tecla,segundos] [texto]
+
+  /C:teclas    Las teclas que se admiten; por omisión, las de sí y no.
+  /N           No muestra la lista de teclas ni el signo ? tras el texto.
+  /S           Distingue mayúsculas de minúsculas.
+  /T:tecla,segundos
+               Si no se pulsa nada en esos segundos (0 a 99), toma esa tecla.
+  texto        El mensaje que se escribe delante de la lista de teclas.
+
+Ejemplos:
+  CHOICE /C:ABC Elija A, B o C
+      Escribe "Elija A, B o C[A,B,C]?" y espera una de esas tres teclas.
+  CHOICE /C:SN /T:N,10 Continuar
+      Pregunta; si en 10 segundos no hay respuesta, toma la N.
+
+CHOICE existe en DOS 6 y posteriores. Pone ERRORLEVEL según la posición
+de la tecla en la lista: 1 la primera, 2 la segunda, etc. Con IF
+ERRORLEVEL, pruebe primero el valor más alto.
+
+Vea también: IF, BATCH, GOTO, PAUSE

@@ -1,0 +1,23 @@
+LH - Carga un programa en la memoria superior.
+
+Sintaxis:
+  LH [/L:región[,mínimo][;región[,mínimo]...] [/S]]
+     [unidad:][ruta]nombre_archivo [parámetros]
+
+  /L:región    La región de memoria superior que usa (varias, con ;), y el
+               mínimo de bytes libres que debe tener (DOS 6 y posteriores).
+  /S           Ajusta la región al tamaño del programa (DOS 6 y posteriores).
+  nombre_archivo
+               El programa (casi siempre residente) y sus parámetros.
+
+Ejemplos:
+  LH C:\DOS\DOSKEY
+      Carga DOSKEY en la memoria superior.
+  LH /L:1 C:\DOS\KEYB SP,,C:\DOS\KEYBOARD.SYS
+      Carga KEYB en la primera región de la memoria superior.
+
+LH existe en DOS 5 y posteriores; necesita DOS=UMB y un controlador de
+memoria superior como EMM386. Si el programa no cabe, se carga sin aviso
+en la memoria convencional. MEMMAKER escribe por usted /L y /S.
+
+Vea también: LOADHIGH, DEVICE, DOS, EMM386, MEMMAKER, MEM
