@@ -14,7 +14,7 @@ Ejemplos:
 El menú permite crear una partición primaria de DOS, una partición
 extendida de DOS y unidades lógicas en ella, establecer la partición activa
 (la que arranca), eliminar una partición o unidad lógica y mostrar las
-particiones. Con dos discos duros, otra opción pasa al disco siguiente.
+particiones. Con dos discos duros, una opción más cambia de disco.
 Al eliminar una partición se pierden todos sus datos. Tras usar FDISK,
 reinicie el equipo y formatee cada unidad nueva con FORMAT. FDISK existe
 desde DOS 2; la partición extendida y las unidades lógicas, desde DOS 3.3;
