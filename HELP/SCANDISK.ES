@@ -1,0 +1,23 @@
+SCANDISK - Revisa y repara un disco, aun comprimido, y examina su superficie.
+
+Sintaxis:
+  SCANDISK [unidad: [unidad:]... | /ALL] [/CHECKONLY | /AUTOFIX [/NOSAVE] |
+           /CUSTOM] [/SURFACE] [/MONO] [/NOSUMMARY]
+  SCANDISK /UNDO [unidad:]
+
+  unidad:      Las unidades que revisa (por omisión, la actual); /ALL: todas.
+  /CHECKONLY   Informa de los errores sin corregir nada.
+  /AUTOFIX     Corrige sin preguntar; con /NOSAVE borra las cadenas perdidas.
+  /CUSTOM      Sigue lo indicado en la sección [CUSTOM] de SCANDISK.INI.
+  /SURFACE     Examina también la superficie del disco, sin preguntar.
+  /MONO        Pantalla monocroma; /NOSUMMARY: sin resumen al final.
+
+Ejemplos:
+  SCANDISK /ALL /AUTOFIX /NOSAVE
+      Revisa y corrige todas las unidades sin preguntar ni guardar nada.
+  SCANDISK /UNDO A:
+      Deshace las reparaciones anotadas en el disco para deshacer de A:.
+
+SCANDISK (DOS 6.2 y posteriores) no se usa con Windows en marcha ni en red.
+
+Vea también: CHKDSK, DEFRAG
