@@ -15,12 +15,12 @@ QUÉ HACE
   con el resumen. El tema puede escribirse en mayúsculas o minúsculas:
   HELP copy y HELP COPY muestran el mismo archivo.
 
-  El índice recoge los comandos del intérprete (BREAK, CALL, CD, CLS, COPY,
-  DATE, DEL, DIR, ECHO, EXIT, FOR, GOTO, IF, MD, PATH, PAUSE, PROMPT, RD,
-  REM, REN, SET, SHIFT, TIME, TYPE, VER, VERIFY y VOL, con sus otros
-  nombres CHDIR, ERASE, MKDIR, RENAME y RMDIR), los comandos externos
-  (ATTRIB, CHKDSK, FIND, FORMAT, LABEL, MEM, MORE, SORT, SYS, TREE y
-  XCOPY) y HELP, este texto.
+  El índice agrupa los temas: los comandos del intérprete, los archivos por
+  lotes, los comandos de CONFIG.SYS, la memoria, el teclado, la pantalla y
+  el país, los discos y archivos, los demás comandos externos y HELP, este
+  texto. Un nombre de más de ocho letras se explica en el tema al que
+  pertenece (DEVICEHIGH en DEVICE, los comandos de los menús en CONFIG), o
+  con las ocho letras a las que DOS lo acorta (LASTDRIV).
 
   HELP compone la ruta del archivo (directorio de ayuda \ tema . idioma,
   por ejemplo C:\VELT\HELP\COPY.ES, o INDEX.ES sin tema), ejecuta el

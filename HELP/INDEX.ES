@@ -58,7 +58,7 @@ Comandos de CONFIG.SYS:
   FCBS      Fija cuántos bloques de control de archivo (FCB) pueden abrirse
   FILES     Fija cuántos archivos pueden estar abiertos a la vez
   INSTALL   Carga un programa residente desde CONFIG.SYS
-  LASTDRIVE Fija la última letra de unidad que admite DOS
+  LASTDRIV  LASTDRIVE fija la última letra de unidad que admite DOS
   NUMLOCK   Decide si Bloq Num queda activado o desactivado al arrancar
   SHELL     Elige el intérprete de comandos y sus modificadores
   STACKS    Reserva pilas para atender las interrupciones del hardware

@@ -20,4 +20,4 @@ unidades virtuales vigentes. La letra no puede pasar de la fijada con
 LASTDRIVE en CONFIG.SYS. No use CHKDSK, DISKCOPY, DISKCOMP, FDISK, FORMAT,
 LABEL, RECOVER, RESTORE ni SYS en una unidad de SUBST.
 
-Vea también: LASTDRIVE, JOIN, ASSIGN
+Vea también: LASTDRIV, JOIN, ASSIGN

@@ -1,4 +1,4 @@
-LASTDRIVE - Fija la última letra de unidad que admite DOS.
+LASTDRIV - LASTDRIVE fija la última letra de unidad que admite DOS.
 
 Sintaxis:
   LASTDRIVE=letra
