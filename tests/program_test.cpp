@@ -267,6 +267,9 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/COPY.EN"));
     EXPECT_EQ(r.out.rfind("COPY - ", 0), 0u) << r.out;
+    r = run(dir, program, {"config"}, env);  // a CONFIG.SYS topic, two screens long
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/CONFIG.EN"));
 
     for (const char* language : {"DE", "FR", "ES"}) {
         SCOPED_TRACE(language);
@@ -276,7 +279,8 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
             const char* topic;  // none: the index
             const char* file;
         };
-        for (Shown shown : {Shown{nullptr, "INDEX"}, Shown{"help", "HELP"}, Shown{"copy", "COPY"}}) {
+        for (Shown shown : {Shown{nullptr, "INDEX"}, Shown{"help", "HELP"}, Shown{"copy", "COPY"},
+                             Shown{"config", "CONFIG"}}) {
             std::vector<std::string> args;
             if (shown.topic) args.push_back(shown.topic);
             r = run(dir, program, args, localized);
