@@ -17,15 +17,17 @@ wine_in() {
 
 # wine_new_prefix WINE DIR [TEMPLATE]: makes the empty folder DIR a prefix,
 # a copy of the prefix TEMPLATE when one is given (only read). The copy's
-# links into its owner's home become empty folders. Wine's first start in it
+# links into its owner's home (Desktop, Documents, but also Templates deep
+# in AppData) become empty folders, at any depth. Wine's first start in it
 # takes a while: it is done here, before the tests start many programs.
 wine_new_prefix() {
   local wine=$1 dir=$2 template=${3:-} link
   if [ -n "$template" ]; then
     cp -a "$template/." "$dir/" || return 1
-    find "$dir/drive_c/users" -mindepth 2 -maxdepth 2 -type l 2>/dev/null | while read -r link; do
-      rm -f "$link" && mkdir -p "$link"
-    done
+    find "$dir/drive_c" -type l -print0 | while IFS= read -r -d '' link; do
+      rm -f "$link" && mkdir -p "$link" || exit 1
+    done || return 1
+    [ -z "$(find "$dir/drive_c" -type l -print -quit)" ] || return 1
   fi
   mkdir -p "$dir/.home"
   wine_in "$dir" timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
