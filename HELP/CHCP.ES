@@ -5,19 +5,18 @@ Sintaxis:
 
   página       El número de la página de códigos que se activa, por
                ejemplo 437 (EE. UU.) u 850 (multilingüe). Tiene que ser una
-               de las dos que admite el país fijado con COUNTRY.
+               de las que admite el país fijado con COUNTRY.
   CHCP sin parámetros muestra la página de códigos activa.
 
 Ejemplos:
   CHCP
       Indica qué página de códigos está activa.
   CHCP 850
-      Pasa a la página 850 la pantalla, el teclado y la impresora.
+      Pasa a la página 850 todos los dispositivos preparados para ella.
 
 CHCP existe en DOS 3.3 y posteriores. Necesita que NLSFUNC esté cargado,
 y lee el archivo de país (COUNTRY.SYS o el que nombra COUNTRY). Cambia la
-página de todos los dispositivos que la tienen preparada; para la
-pantalla y la impresora, prepárela antes con MODE CON CP PREPARE y
-DISPLAY.SYS o PRINTER.SYS en CONFIG.SYS.
+página de todos los dispositivos que la tienen preparada: la pantalla,
+con DISPLAY.SYS en CONFIG.SYS y MODE CON CP PREPARE; el teclado, con KEYB.
 
 Vea también: NLSFUNC, MODE, KEYB, COUNTRY

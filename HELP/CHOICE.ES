@@ -3,7 +3,7 @@ CHOICE - Espera a que se pulse una tecla de una lista y dice cuál fue.
 Sintaxis:
   CHOICE [/C[:]teclas] [/N] [/S] [/T[:]tecla,segundos] [texto]
 
-  /C:teclas    Las teclas que se admiten; por omisión, las de sí y no.
+  /C:teclas    Las teclas admitidas; por omisión, S y N (en inglés, Y y N).
   /N           No muestra la lista de teclas ni el signo ? tras el texto.
   /S           Distingue mayúsculas de minúsculas.
   /T:tecla,segundos
@@ -17,7 +17,7 @@ Ejemplos:
       Pregunta; si en 10 segundos no hay respuesta, toma la N.
 
 CHOICE existe en DOS 6 y posteriores. Pone ERRORLEVEL según la posición
-de la tecla en la lista: 1 la primera, 2 la segunda, etc. Con IF
-ERRORLEVEL, pruebe primero el valor más alto.
+de la tecla en la lista: 1 la primera, 2 la segunda, etc.; 255 si hay un
+error. Con IF ERRORLEVEL, pruebe primero el valor más alto.
 
 Vea también: IF, BATCH, GOTO, PAUSE

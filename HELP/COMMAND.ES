@@ -6,11 +6,11 @@ Sintaxis:
 
   ruta         Dónde está COMMAND.COM, para volver a cargarlo desde allí.
   dispositivo  Otro dispositivo de entrada y salida, como con CTTY.
-  /E:nnnnn     Bytes de entorno, de 160 a 32768 (DOS 3.2 y posteriores).
+  /E:nnnnn     Bytes de entorno, de 160 a 32768; por omisión, 256.
   /P           Permanente: EXIT no lo cierra, y ejecuta AUTOEXEC.BAT.
   /MSG         Mensajes de error en memoria (con /P, DOS 5 y posteriores).
   /C cadena    Ejecuta el comando de la cadena y termina.
-  /K cadena    Ejecuta el comando y sigue abierto (versiones recientes).
+  /K cadena    Ejecuta el comando y sigue abierto (DOS 6 y posteriores).
   /Y           Con /C o /K, ejecuta el archivo por lotes línea a línea,
                preguntando antes de cada una (DOS 6.2 y posteriores).
 

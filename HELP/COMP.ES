@@ -17,7 +17,7 @@ Ejemplos:
       Compara cada .TXT de C:\DOCS con el del mismo nombre en A:\.
 
 COMP existe en DOS 5 y anteriores; no está en DOS 6, donde lo hace FC.
-Sin nombres, los pide. Sus modificadores son de DOS 5. Solo compara
+Sin nombres, los pide. Los modificadores existen desde DOS 5. Solo compara
 archivos del mismo tamaño, y se para tras 10 diferencias, dadas en hexadecimal.
 
 Vea también: FC, DISKCOMP

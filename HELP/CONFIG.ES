@@ -3,9 +3,9 @@ CONFIG - CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...).
 CONFIG.SYS es un archivo de texto del directorio raíz del disco de
 arranque. DOS lo lee al iniciarse, antes que AUTOEXEC.BAT, y en él se
 fijan sus ajustes y se cargan los controladores, una orden por línea:
-BREAK, BUFFERS, COUNTRY, DEVICE, DEVICEHIGH, DOS, FCBS, FILES, INSTALL,
-LASTDRIVE, NUMLOCK, REM, SET, SHELL, STACKS y SWITCHES. Los cambios valen
-cuando se reinicia el ordenador.
+BREAK, BUFFERS, COUNTRY, DEVICE, DEVICEHIGH, DOS, DRIVPARM, FCBS, FILES,
+INSTALL, LASTDRIVE, NUMLOCK, REM, SET, SHELL, STACKS y SWITCHES. Los
+cambios valen cuando se reinicia el ordenador.
 Los controladores se cargan en el orden de sus líneas DEVICE; después, los
 programas de INSTALL; por último, el intérprete de SHELL, que ejecuta
 AUTOEXEC.BAT.
@@ -32,7 +32,7 @@ AUTOEXEC.BAT puede seguir con GOTO %CONFIG%.
 Ejemplo:
   [MENU]
   MENUITEM=NORMAL,Arranque normal
-  MENUITEM=JUEGOS,Juegos, sin memoria expandida
+  MENUITEM=JUEGOS,Juegos (sin memoria expandida)
   MENUDEFAULT=NORMAL,10
   [COMMON]
   DEVICE=C:\DOS\HIMEM.SYS

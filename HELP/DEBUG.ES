@@ -4,8 +4,7 @@ Sintaxis:
   DEBUG [[unidad:][ruta]nombre_archivo [parámetros]]
 
   nombre_archivo
-               El programa o archivo que se carga en memoria para examinarlo,
-               seguido de los parámetros que recibirá el programa.
+               El archivo que se carga en memoria y los parámetros que recibe.
 
 Comandos tras el guion (-) de DEBUG; todos los números, en hexadecimal:
   A [dir]      Ensambla instrucciones del 8086/8088 a partir de dir.
@@ -14,7 +13,8 @@ Comandos tras el guion (-) de DEBUG; todos los números, en hexadecimal:
   E dir lista  Escribe bytes en la memoria; sin lista, los pide uno a uno.
   F rango lista
                Llena una zona de memoria con los valores de la lista.
-  G [=dir]     Ejecuta el programa; G =dir dir... para en las otras dir.
+  G [=dir] [dir...]
+               Ejecuta el programa desde =dir y para en las otras dir.
   H n1 n2      Muestra la suma y la diferencia de dos números.
   I puerto     Lee un byte de un puerto; O puerto byte envía uno.
   L [dir]      Carga el archivo nombrado con N; L dir unidad sector número

@@ -7,7 +7,7 @@ Sintaxis:
                64 KB de la extendida); necesita HIMEM.SYS.
   LOW          Deja DOS entero en la memoria convencional (por omisión).
   UMB          Pone los bloques de memoria superior a disposición de LH y
-               DEVICEHIGH. Necesita un controlador como EMM386.
+               DEVICEHIGH. Necesita un controlador como EMM386 con RAM o NOEMS.
   NOUMB        No los enlaza (por omisión).
 
 Ejemplos:

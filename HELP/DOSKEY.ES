@@ -40,7 +40,7 @@ Ejemplos:
       ese archivo las vuelve a crear.
 
 DOSKEY existe en DOS 5 y posteriores. Las macros solo funcionan en el
-indicador, no en archivos por lotes. Una macro con el nombre de un comando
-lo tapa; escriba un espacio delante del nombre para ejecutar el comando.
+símbolo del sistema, no en archivos por lotes. Una macro tapa el comando
+del mismo nombre; escriba un espacio delante para ejecutar el comando.
 
 Vea también: DIR, LH, BATCH, PROMPT

@@ -3,12 +3,14 @@ EMM386 - Memoria expandida y memoria superior en un 386 (EMM386.EXE).
 Sintaxis:
   DEVICE=[unidad:][ruta]EMM386.EXE [ON|OFF|AUTO] [memoria] [RAM|NOEMS]
          [FRAME=dirección | /Pdirección] [X=mmmm-nnnn] [I=mmmm-nnnn]
-         [HIGHSCAN] [NOVCPI] [L=mínimo]
+         [MIN=n] [HIGHSCAN] [NOVCPI] [L=mínimo]
   EMM386 [ON|OFF|AUTO]
 
   ON|OFF|AUTO  Activado (por omisión), desactivado, o activado solo cuando
                un programa pide memoria expandida.
-  memoria      KB de memoria extendida que se ofrecen como expandida (EMS);
+  memoria      KB de memoria extendida que se ofrecen como expandida (EMS):
+               256 por omisión en DOS 5; en DOS 6, toda la que esté libre.
+  MIN=n        En DOS 6, KB de memoria expandida que se reservan como mínimo;
                por omisión, 256.
   RAM          Da memoria expandida y memoria superior.
   NOEMS        Da solo memoria superior, sin memoria expandida ni marco de
@@ -32,11 +34,11 @@ Ejemplos:
       1 MB de memoria expandida y memoria superior, más el área de la
       pantalla monocroma si el ordenador no tiene adaptador monocromo.
   EMM386
-      En el indicador de DOS: muestra el estado de EMM386.
+      En el símbolo del sistema: muestra el estado de EMM386.
 
-EMM386 existe en DOS 5 y posteriores y necesita un 386 o posterior; su
-línea DEVICE va después de la de HIMEM.SYS. Sin RAM ni NOEMS solo da
-memoria expandida, no memoria superior. En el indicador, EMM386 ON, OFF o
+EMM386 existe en DOS 5 y posteriores y necesita un 386 o posterior; su línea
+DEVICE va después de la de HIMEM.SYS. Sin RAM ni NOEMS solo da memoria
+expandida, no memoria superior. En el símbolo del sistema, EMM386 ON, OFF o
 AUTO cambia el estado, pero no se desactiva mientras da memoria superior.
 Con Windows 3.x y con algunos juegos puede hacer falta desactivarlo o
 cargarlo con otros modificadores.

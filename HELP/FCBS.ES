@@ -12,10 +12,10 @@ Ejemplos:
   FCBS=20
       Para un programa antiguo que abre muchos archivos a la vez.
 
-Los FCB son la forma de abrir archivos de los programas escritos para
-DOS 1; los programas posteriores usan otra, que limita FILES. FCBS solo
-hace falta si un programa antiguo lo pide. Antes de DOS 5 se escribía
-FCBS=n,m, donde m era el número de FCB que DOS no debía cerrar por su
-cuenta.
+FCBS existe en DOS 3 y posteriores. Los FCB son la forma de abrir archivos
+de los programas escritos para DOS 1; los programas posteriores usan otra,
+cuyo límite fija FILES. FCBS solo hace falta si un programa antiguo lo pide.
+Antes de DOS 5 se escribía FCBS=n,m, donde m era el número de FCB que DOS no
+debía cerrar por su cuenta.
 
 Vea también: CONFIG, FILES, SHARE

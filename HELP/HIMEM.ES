@@ -5,7 +5,7 @@ Sintaxis:
          [/INT15=xxxx] [/NUMHANDLES=n] [/MACHINE:x] [/SHADOWRAM:ON|OFF]
          [/CPUCLOCK:ON|OFF] [/TESTMEM:ON|OFF] [/VERBOSE]
 
-  /A20CONTROL  OFF: toma la línea A20 solo si estaba desactivada.
+  /A20CONTROL  OFF: controla la línea A20 solo si estaba desactivada.
   /HMAMIN=m    Da la memoria alta solo a quien pida al menos m KB (0 a 63).
   /INT15=xxxx  KB de extendida reservados a los programas que usan la INT 15h.
   /NUMHANDLES  Bloques de memoria extendida usables a la vez (32 por omisión).

@@ -105,7 +105,7 @@ Discos y archivos:
   REPLACE   Sustituye archivos por otros del mismo nombre, o añade los nuevos
   RESTORE   Recupera los archivos de una copia de seguridad hecha con BACKUP
   SCANDISK  Revisa un disco, su estructura y su superficie, y lo repara
-  SHARE     Permite compartir archivos entre programas y bloquear partes
+  SHARE     Permite que varios programas compartan y bloqueen archivos
   SUBST     Hace que una letra de unidad lleve a un directorio
   SYS       Pasa a un disco los archivos de sistema para que arranque DOS
   TREE      Dibuja el árbol de directorios de una unidad o de una ruta

@@ -6,7 +6,7 @@ Sintaxis:
 
   /L:región    La región de memoria superior que usa (varias, con ;), y el
                mínimo de bytes libres que debe tener (DOS 6 y posteriores).
-  /S           Ajusta la región al tamaño del programa (DOS 6 y posteriores).
+  /S           Con /L, reduce la región a ese mínimo (DOS 6 y posteriores).
   nombre_archivo
                El programa (casi siempre residente) y sus parámetros.
 

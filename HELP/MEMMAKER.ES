@@ -9,11 +9,11 @@ Sintaxis:
   /SWAP:unidad Letra original del disco de arranque, si un compresor la cambió.
   /T           No busca una red Token Ring.
   /UNDO        Deja como estaban los archivos que cambió MEMMAKER.
-  /W:n,m       Reserva n y m KB de memoria superior a los búferes de Windows.
+  /W:n,m       n y m KB de memoria superior para los búferes de Windows.
 
 Ejemplos:
   MEMMAKER
-      Pregunta si quiere la instalación rápida o la personalizada.
+      Pregunta si quiere la configuración rápida o la personalizada.
   MEMMAKER /UNDO
       Vuelve a la configuración anterior si algo falla tras MEMMAKER.
 

@@ -10,14 +10,14 @@ Sintaxis:
   /P           Pide confirmación ante archivos cambiados o de solo lectura.
   /B: /A:fecha Los archivos cambiados antes (/B) o después (/A) de esa fecha.
   /E: /L:hora  Los archivos cambiados antes (/E) o después (/L) de esa hora.
-  /M           Los archivos cambiados desde la copia de seguridad.
-  /N           Los archivos que ya no existen en la unidad de destino.
+  /M /N        Los cambiados desde la copia; los que ya no están en el destino.
   /D           Lista los archivos sin restaurarlos (DOS 5 y posteriores).
 
 Ejemplos:
   RESTORE A: C:\*.* /S
       Devuelve a sus directorios de C: todos los archivos guardados.
-  RESTORE A: C:\DOCS\*.* /D
-      Lista los archivos de C:\DOCS que hay en los discos de la copia.
+
+RESTORE sigue en DOS 6, para las copias hechas con versiones anteriores.
+Códigos de salida: 0 bien, 1 sin archivos, 3 Ctrl+C, 4 error.
 
 Vea también: BACKUP, ATTRIB

@@ -18,6 +18,6 @@ Ejemplos:
   SCANDISK /UNDO A:
       Deshace las reparaciones anotadas en el disco para deshacer de A:.
 
-SCANDISK (DOS 6.2 y posteriores) no se usa con Windows en marcha ni en red.
+SCANDISK existe en DOS 6.2 y posteriores. No lo use con Windows ni en red.
 
 Vea también: CHKDSK, DEFRAG

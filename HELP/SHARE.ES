@@ -12,12 +12,12 @@ Ejemplos:
   SHARE /F:4096 /L:40
       Reserva más espacio para los nombres de archivo y más bloqueos.
   INSTALL=C:\DOS\SHARE.EXE
-      En CONFIG.SYS: carga SHARE al arrancar el equipo.
+      En CONFIG.SYS: carga SHARE al arrancar el ordenador.
 
 SHARE existe en DOS 3 y posteriores. Permite que varios programas, en red
 o con Windows, abran los mismos archivos sin estropear sus datos: DOS
 controla entonces el uso compartido y el bloqueo de archivos o de partes de
-ellos. SHARE queda en memoria hasta que se reinicia el equipo. Lo mejor es
+ellos. SHARE queda en memoria hasta que se reinicia el ordenador. Lo mejor es
 cargarlo con una línea INSTALL= en CONFIG.SYS.
 
 Vea también: INSTALL, CONFIG

@@ -18,6 +18,6 @@ Ejemplo:
 
 SMARTDRV.EXE se carga en AUTOEXEC.BAT desde DOS 6; DOS 5 traía SMARTDRV.SYS,
 un controlador (DEVICE=SMARTDRV.SYS tamaño). Antes de apagar, espere al
-indicador (DOS 6.2 escribe antes lo pendiente) o escriba SMARTDRV /C.
+símbolo del sistema (DOS 6.2 escribe antes lo pendiente) o escriba SMARTDRV /C.
 
 Vea también: BUFFERS, HIMEM, CONFIG

@@ -8,12 +8,12 @@ Sintaxis:
   /F           Suprime la pausa de dos segundos del mensaje de inicio
                (DOS 6 y posteriores).
   /N           Desactiva F5 y F8 al arrancar (DOS 6 y posteriores).
-  /W           Avisa de que WINA20.386, que necesita Windows 3.0 en modo
-               mejorado, no está en el directorio raíz (DOS 5 y posteriores).
+  /W           Indica que WINA20.386, que necesita Windows 3.0 en modo
+               mejorado, no está en el directorio raíz (DOS 5 y 6.0).
 
 Ejemplos:
   SWITCHES=/N /F
-      Arranca sin pausa y sin que F5 ni F8 puedan saltar CONFIG.SYS.
+      Arranca sin la pausa y sin que funcionen F5 ni F8.
   SWITCHES=/K
       Hace que el teclado ampliado se comporte como uno normal.
 

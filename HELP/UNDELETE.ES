@@ -1,4 +1,4 @@
-UNDELETE - Recupera archivos borrados, mientras nada los haya sobrescrito.
+UNDELETE - Recupera archivos borrados, si nada los ha sobrescrito aún.
 
 Sintaxis:
   UNDELETE [[unidad:][ruta]nombre_archivo] [/DT | /DS | /DOS]
