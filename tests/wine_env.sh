@@ -7,11 +7,14 @@
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
 
-# wine_in DIR COMMAND...: runs COMMAND with the prefix DIR and its home.
+# wine_in DIR COMMAND...: runs COMMAND with the prefix DIR, its home and its
+# temporary folder. Debian's Wine server makes its socket's folder in
+# TMPDIR and writes that folder's name into the prefix (DIR/wineserver):
+# in DIR/.tmp it goes with the prefix, and so does what a test puts there.
 wine_in() {
   local dir=$1
   shift
-  WINEPREFIX=$dir HOME=$dir/.home XDG_CONFIG_HOME=$dir/.home/.config \
+  WINEPREFIX=$dir HOME=$dir/.home TMPDIR=$dir/.tmp XDG_CONFIG_HOME=$dir/.home/.config \
     XDG_DATA_HOME=$dir/.home/.local/share XDG_CACHE_HOME=$dir/.home/.cache "$@"
 }
 
@@ -28,8 +31,13 @@ wine_new_prefix() {
       rm -f "$link" && mkdir -p "$link" || exit 1
     done || return 1
     [ -z "$(find "$dir/drive_c" -type l -print -quit)" ] || return 1
+    # The template's record of its server's folder: a copy that kept it
+    # would put its server beside the template's and every other copy's,
+    # where a folder of a removed copy, named by the same inode number, can
+    # be taken for its own.
+    rm -f "$dir/wineserver"
   fi
-  mkdir -p "$dir/.home"
+  mkdir -p "$dir/.home" "$dir/.tmp"
   wine_in "$dir" timeout -k 5 120 "$wine" cmd /c exit >/dev/null 2>&1
 }
 
@@ -39,7 +47,7 @@ wine_remove_prefix() {
   local server
   server=$(dirname "$1")/wineserver
   [ -x "$server" ] || server=wineserver
-  WINEPREFIX=$2 timeout -k 5 30 "$server" -k 2>/dev/null
-  WINEPREFIX=$2 timeout -k 5 30 "$server" -w 2>/dev/null
+  wine_in "$2" timeout -k 5 30 "$server" -k 2>/dev/null
+  wine_in "$2" timeout -k 5 30 "$server" -w 2>/dev/null
   rm -rf "$2"
 }
