@@ -8,7 +8,7 @@ Sintaxis:
   dispositivo  Otro dispositivo de entrada y salida, como con CTTY.
   /E:nnnnn     Bytes de entorno, de 160 a 32768; por omisión, 256.
   /P           Permanente: EXIT no lo cierra, y ejecuta AUTOEXEC.BAT.
-  /MSG         Mensajes de error en memoria (con /P, DOS 5 y posteriores).
+  /MSG         Mensajes de error en memoria (con /P).
   /C cadena    Ejecuta el comando de la cadena y termina.
   /K cadena    Ejecuta el comando y sigue abierto (DOS 6 y posteriores).
   /Y           Con /C o /K, ejecuta el archivo por lotes línea a línea,
