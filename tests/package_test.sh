@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Each package as a user gets it, unpacked or installed, and HELP run from
 # it: the DOS ZIP under DOSBox (a home and a configuration of its own), the
-# Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked, the
-# .deb installed with dpkg (in a root of its own) and removed again, leaving
-# nothing behind. Each package must hold exactly its files, HELP/ and NLS/ of
+# Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked and
+# moved, the .deb checked by lintian, installed with dpkg (in a root of its
+# own) and removed again, leaving nothing behind; on Linux HELP is run
+# through velt-help, the command a user calls. Each package must hold exactly its files, HELP/ and NLS/ of
 # the source whole. The texts HELP prints are made from the source by
 # expected_texts.cmake, and the MORE for DOS is assembled from it, both into
 # the check's own folder.
@@ -122,26 +123,54 @@ expect_file "the Windows ZIP: its German catalog along NLSPATH" <(printf '%s' "$
 wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=FR timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' for >"$work/windows.out" 2>"$work/windows.err"
 expect_file "the Windows ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/windows.out"
 
-# The .tar.gz, unpacked in a folder of its own.
-tgz=$packages/$name-$version-linux-$(uname -m).tar.gz
-mkdir "$work/tgz"
-tar -tzf "$tgz" >"$work/tgz.list"
-mapfile -t expected < <(shipped opt/velt/)
-same_files "the .tar.gz" "$work/tgz.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
-tar -xzf "$tgz" -C "$work/tgz"
+# The Linux packages' files besides the program and its help tree.
+linux_folder=(bin/help bin/velt-help LICENSE README share/man/man1/velt-help.1
+  share/bash-completion/completions/velt-help)
+linux_deb=(opt/velt/bin/help usr/bin/velt-help usr/share/man/man1/velt-help.1.gz
+  usr/share/bash-completion/completions/velt-help "usr/share/doc/$name/copyright"
+  "usr/share/doc/$name/changelog.gz" "usr/share/doc/$name/README" "usr/share/lintian/overrides/$name")
+# run_linux VELT-HELP HELP-TREE: the command on the PATH as a user calls it
+# after installing: nothing set but PATH and HOME (the pager is then less
+# or more, which write a file out whole to a file), and the locale's or
+# HELP_LANG's language.
 run_linux() {
-  local velt=$1
-  shift
-  env -i COMSPEC=/bin/sh PAGER=cat PATH=/usr/bin:/bin "$@" timeout -k 5 30 "$velt/bin/help" help >"$work/linux.out"
-  expect_file "$where: HELP help shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
-  env -i COMSPEC=/bin/sh PAGER=cat LANG=FR PATH=/usr/bin:/bin timeout -k 5 30 "$velt/bin/help" for >"$work/linux.out"
-  expect_file "$where: a French topic through cat, in UTF-8" "$french" "$work/linux.out"
-  env -i COMSPEC=/bin/sh LANG=DE NLSPATH="$velt/NLS" timeout -k 5 30 "$velt/bin/help" '/?' 2>"$work/linux.err"
-  expect_file "$where: its German catalog along NLSPATH" <(printf '%s' "$usage_de") "$work/linux.err"
+  local command=$1 velt=$2
+  local session=(env -i PATH=/usr/bin:/bin HOME="$work/home" TERM=dumb)
+  mkdir -p "$work/home"
+  "${session[@]}" timeout -k 5 30 "$command" copy >"$work/linux.out" 2>"$work/linux.err" </dev/null
+  expect_file "$where: velt-help copy shows COPY through the pager it finds" "$source/HELP/COPY.EN" "$work/linux.out"
+  "${session[@]}" LANG=C.UTF-8 HELP_PAGER=cat timeout -k 5 30 "$command" help >"$work/linux.out"
+  expect_file "$where: velt-help help under LANG=C.UTF-8 shows the manual" "$source/HELP/HELP.EN" "$work/linux.out"
+  "${session[@]}" LANG=fr_FR.UTF-8 PAGER=cat timeout -k 5 30 "$command" for >"$work/linux.out"
+  expect_file "$where: a French topic under LANG=fr_FR.UTF-8, in UTF-8" "$french" "$work/linux.out"
+  "${session[@]}" LANG=fr_FR.UTF-8 HELP_LANG=de timeout -k 5 30 "$command" '/?' 2>"$work/linux.err"
+  expect_file "$where: its German catalog under HELP_LANG=de" <(printf '%s' "$usage_de") "$work/linux.err"
+  "${session[@]}" timeout -k 5 30 "$command" one two 2>/dev/null
+  check_that "$where: velt-help ends with HELP's status" test $? = 1
   tree_reads_back "$where" "$velt" LF UTF8
 }
-where="the .tar.gz" run_linux "$work/tgz/opt/velt"
-expect_file "the .tar.gz: the licence" "$source/LICENSE" "$work/tgz/usr/share/doc/$name/copyright"
+# Topic names completed by bash from the index of the velt-help on PATH.
+completes() {
+  local completion=$1 bin=$2 got
+  got=$(env -i PATH="$bin:/usr/bin:/bin" bash -c '. "$1" && COMP_WORDS=(velt-help xc) COMP_CWORD=1 &&
+    _velt_help && echo "${COMPREPLY[*]}"' - "$completion")
+  check_that "$where: bash completes 'velt-help xc' to xcopy" test "$got" = xcopy
+}
+
+# The .tar.gz: one folder of its own name, unpacked, then moved elsewhere
+# (into a path with a blank), where it still works.
+tgz=$packages/$name-$version-linux-$(uname -m).tar.gz
+folder=$name-$version-linux-$(uname -m)
+mkdir -p "$work/tgz" "$work/moved here"
+tar -tzf "$tgz" >"$work/tgz.list"
+mapfile -t expected < <(shipped "$folder/")
+same_files "the .tar.gz" "$work/tgz.list" "${linux_folder[@]/#/$folder/}" "${expected[@]}"
+tar -xzf "$tgz" -C "$work/tgz"
+mv "$work/tgz/$folder" "$work/moved here/velt"
+where="the .tar.gz moved" run_linux "$work/moved here/velt/bin/velt-help" "$work/moved here/velt"
+where="the .tar.gz moved" completes "$work/moved here/velt/share/bash-completion/completions/velt-help" \
+  "$work/moved here/velt/bin"
+expect_file "the .tar.gz: the licence" "$source/LICENSE" "$work/moved here/velt/LICENSE"
 
 # The .deb, installed and removed by dpkg in a root of its own (its own
 # database and log too), so that the machine's /opt and package database
@@ -153,11 +182,29 @@ touch "$root/var/lib/dpkg/status"
 deb_dpkg() { timeout -k 5 120 dpkg --force-not-root --root="$root" --log="$work/dpkg-history.log" "$@"; }
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/deb.list"
 mapfile -t expected < <(shipped opt/velt/)
-same_files "the .deb" "$work/deb.list" opt/velt/bin/help "usr/share/doc/$name/copyright" "${expected[@]}"
+same_files "the .deb" "$work/deb.list" "${linux_deb[@]}" "${expected[@]}"
+dpkg-deb -f "$deb" Description >"$work/description"
+check_that "the .deb: its Description has lines of at most 80 columns and a paragraph below the synopsis" \
+  test "$(awk 'length > 80' "$work/description")" = "" -a "$(wc -l <"$work/description")" -gt 2
+if ! command -v lintian >/dev/null; then
+  fail "the .deb: lintian is not installed"
+elif timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+  ok "the .deb: lintian finds no error or warning"
+else
+  fail "the .deb: lintian finds no error or warning:"; cat "$work/lintian.log"
+fi
 if deb_dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
   ok "the .deb installs"
-  where="the .deb" run_linux "$root/opt/velt"
+  where="the .deb" run_linux "$root/usr/bin/velt-help" "$root/opt/velt"
+  where="the .deb" completes "$root/usr/share/bash-completion/completions/velt-help" "$root/usr/bin"
   expect_file "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
+  check_that "the .deb: its README is the users' part of the README" \
+    grep -qx '## Using it' "$root/usr/share/doc/$name/README"
+  zcat "$root/usr/share/doc/$name/changelog.gz" | head -1 >"$work/changelog"
+  check_that "the .deb: its changelog names this version" grep -q "^$name ($version) " "$work/changelog"
+  MANWIDTH=80 timeout -k 5 30 man --warnings -l "$root/usr/share/man/man1/velt-help.1.gz" >"$work/man.out" 2>"$work/man.err"
+  check_that "the .deb: its manual page shows without a warning" \
+    test ! -s "$work/man.err" -a "$(grep -c 'EXIT STATUS\|ENVIRONMENT\|FILES' "$work/man.out")" = 3
 else
   fail "the .deb installs:"; cat "$work/dpkg.log"
 fi
