@@ -107,21 +107,44 @@ expect_file "the DOS ZIP: its German catalog along NLSPATH" \
 expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
   "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/PAGE.TXT"
 
-# The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
+# The Windows ZIP, unpacked as README.TXT says into a folder whose path
+# holds a blank, C:\My Tools\VELT of a Wine prefix of its own, that folder
+# on the PATH (WINEPATH), and HELP run through VHELP.CMD in the session's
+# LANG, as Wine hands it on.
 zip=$packages/$name-$version-windows.zip
 prefix=$(mktemp -d "$work/wine-XXXXXX")
 wine_new_prefix "$wine" "$prefix"
 unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
-same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt "${expected[@]}"
-unzip -q "$zip" -d "$prefix/drive_c/VELT"
-tree_reads_back "the Windows ZIP" "$prefix/drive_c/VELT" CRLF OEM
-wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=EN timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' help >"$work/windows.out" 2>"$work/windows.err"
-expect_file "the Windows ZIP: HELP help shows the manual" "$prefix/drive_c/VELT/HELP/HELP.EN" "$work/windows.out"
-wine_in "$prefix" env LANG=DE 'NLSPATH=C:\VELT\NLS' timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' '/?' >"$work/windows.out" 2>"$work/windows.err"
-expect_file "the Windows ZIP: its German catalog along NLSPATH" <(printf '%s' "$usage_de_oem") "$work/windows.err"
-wine_in "$prefix" env -u NLSPATH PAGER=TYPE LANG=FR timeout -k 5 60 "$wine" 'C:\VELT\bin\help.exe' for >"$work/windows.out" 2>"$work/windows.err"
-expect_file "the Windows ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/windows.out"
+same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.CMD "${expected[@]}"
+velt="$prefix/drive_c/My Tools/VELT"
+mkdir -p "$velt"
+unzip -q "$zip" -d "$velt"
+tree_reads_back "the Windows ZIP" "$velt" CRLF OEM
+for file in README.TXT VHELP.CMD LICENSE.txt; do
+  check_that "the Windows ZIP: $file ends its lines in CR LF" \
+    test "$(tr -cd '\n' <"$velt/$file" | wc -c)" = "$(grep -c $'\r$' "$velt/$file")"
+done
+grep -q '^  *set PATH=%PATH%;C:\\VELT'$'\r''$' "$velt/README.TXT" && grep -q 'VHELP COPY' "$velt/README.TXT" &&
+  ok "README.TXT gives the setup" || fail "README.TXT gives the setup"
+vhelp() { wine_in "$prefix" env WINEPATH='C:\My Tools\VELT' "$@" </dev/null; }
+# Wine's MORE puts its prompt into the text even when it writes to a file:
+# its first screen is compared.
+vhelp env -u PAGER LANG=C.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp copy >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: VHELP copy under LANG=C.UTF-8 shows COPY's first screen through MORE" \
+  <(head -20 "$velt/HELP/COPY.EN") <(head -20 "$work/windows.out")
+vhelp env PAGER=TYPE LANG=C.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp copy >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: VHELP copy with PAGER=TYPE shows COPY" "$velt/HELP/COPY.EN" "$work/windows.out"
+vhelp env PAGER=TYPE LANG=fr_FR.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp for >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: a French topic under LANG=fr_FR.UTF-8, in code page 850 bytes" "$work/french.oem" "$work/windows.out"
+vhelp env LANG=de_DE.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp '/?' >"$work/windows.out" 2>"$work/windows.err"
+status=$?
+expect_file "the Windows ZIP: its German catalog under LANG=de_DE.UTF-8" <(printf '%s' "$usage_de_oem") "$work/windows.err"
+check_that "the Windows ZIP: VHELP /? ends with status 0" test $status = 0
+vhelp env LANG=DE timeout -k 5 60 "$wine" cmd /c 'C:\My Tools\VELT\VHELP.CMD' one two >"$work/windows.out" 2>&1
+check_that "the Windows ZIP: VHELP.CMD called by its path ends with HELP's status" test $? = 1
+vhelp env PAGER=TYPE LANG=XX timeout -k 5 60 "$wine" cmd /c vhelp >"$work/windows.out" 2>"$work/windows.err"
+expect_file "the Windows ZIP: a language it does not ship shows the English index" "$velt/HELP/INDEX.EN" "$work/windows.out"
 
 # The Linux packages' files besides the program and its help tree.
 linux_folder=(bin/help bin/velt-help LICENSE README share/man/man1/velt-help.1
