@@ -58,54 +58,115 @@ same_files() {
   fi
 }
 
-# The DOS ZIP, unpacked as C:\VELT of a DOSBox drive.
+# The DOS ZIP, installed under DOSBox by following INSTALL.TXT as it is
+# written: unpacked into C:\TEMP\VELT, INSTALL.BAT run there, the lines it
+# prints, which must be those of INSTALL.TXT, set as AUTOEXEC.BAT would,
+# and HELP called as INSTALL.TXT says for DOSBox.
 zip=$packages/$name-$version-dos.zip
-mkdir -p "$work/dos/c/VELT"
+drive=$work/dos/c unpacked=$work/dos/c/TEMP/VELT
+mkdir -p "$unpacked"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "")
-same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
 else
   ok "the DOS ZIP's names are 8.3"
 fi
-unzip -q "$zip" -d "$work/dos/c/VELT"
-tree_reads_back "the DOS ZIP" "$work/dos/c/VELT" CRLF OEM
+unzip -q "$zip" -d "$unpacked"
 lf_alone=0
 for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
-  text=$work/dos/c/VELT/$file
+  text=$unpacked/$file
   if [ "$(tr -cd '\n' <"$text" | wc -c)" != "$(grep -c $'\r$' "$text")" ] ||
     [ "$(tail -c 2 "$text" | od -An -tx1 | tr -d ' ')" != 0d0a ]; then
     echo "$file: a line that does not end in CR LF"; lf_alone=1
   fi
 done
 [ $lf_alone = 0 ] && ok "the DOS ZIP's texts end their lines in CR LF" || fail "the DOS ZIP's texts end their lines in CR LF"
-# A stand-in for a MORE that reads only its standard input, which DOSBox
-# lacks: MORE.COM (tests/dos_more.s) copies its input to its output.
-mkdir "$work/dos/c/TOOLS"
+# steps SECTION: the commands of one step of INSTALL.TXT ("1.", "2.") or
+# of its section UNDER DOSBOX, the lines indented by five blanks.
+tr -d '\r' <"$unpacked/INSTALL.TXT" >"$work/install.txt"
+steps() {
+  awk -v at="$1" '
+    /^[0-9]\. / || /^[A-Z][A-Z ]+$/ { inside = (index($0, at) == 1) }
+    inside && /^     [^ ]/ { sub(/^     /, ""); print }' "$work/install.txt"
+}
+mapfile -t step1 < <(steps "1.")
+mapfile -t step2 < <(steps "2.")
+mapfile -t dosbox < <(steps "UNDER DOSBOX")
+check_that "INSTALL.TXT: step 1 goes to C:\\TEMP\\VELT and runs INSTALL C:\\VELT" \
+  test "${step1[*]}" = 'C: CD \TEMP\VELT INSTALL C:\VELT'
+check_that "INSTALL.TXT: step 2 sets PATH, NLSPATH, LANG and PAGER=PAGE" \
+  test "${step2[*]}" = 'SET PATH=%PATH%;C:\VELT\BIN SET NLSPATH=C:\VELT\NLS SET LANG=EN SET PAGER=PAGE'
+check_that "INSTALL.TXT: under DOSBox HELP.EXE is called by its path" \
+  test "${dosbox[*]}" = 'C:\VELT\BIN\HELP.EXE COPY'
+# Step 1, its INSTALL with its output in a file (COMMAND /C: a batch
+# file's output is redirected only so); then INSTALL again into the folder
+# it made, into a folder of other files, without a folder, and from
+# another folder than its own.
+mkdir "$drive/OTHER"
+printf 'a file of the user'"'"'s\r\n' >"$drive/OTHER/MINE.TXT"
+{
+  printf '%s\r\n' '@echo off' "${step1[@]:0:2}" "COMMAND /C ${step1[2]} > C:\\INSTALL.OUT" \
+    'COMMAND /C INSTALL C:\VELT > C:\AGAIN.OUT' 'COMMAND /C INSTALL C:\OTHER > C:\OTHER.OUT' \
+    'COMMAND /C INSTALL > C:\USAGE.OUT' 'CD \' 'COMMAND /C C:\TEMP\VELT\INSTALL C:\NEW > C:\NOTHERE.OUT' 'exit'
+} >"$drive/RUN.BAT"
+dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
+installed=$drive/VELT
+# DOS's COPY writes names in capitals (help.DE becomes HELP.DE): the
+# names are compared in any case, each pair of files byte for byte.
+listing() { (cd "$1" 2>/dev/null && find . -type f ! -name INSTALL.BAT | awk '{ print toupper($0), $0 }' | sort); }
+listing "$unpacked" >"$work/dos/unpacked.list"
+listing "$installed" >"$work/dos/installed.list"
+if cmp -s <(cut -d' ' -f1 "$work/dos/unpacked.list") <(cut -d' ' -f1 "$work/dos/installed.list") &&
+  paste -d' ' "$work/dos/unpacked.list" "$work/dos/installed.list" | while read -r _ from _ to; do
+    cmp -s "$unpacked/$from" "$installed/$to" || exit 1
+  done; then
+  ok "INSTALL C:\\VELT copies every file of the ZIP but INSTALL.BAT"
+else
+  fail "INSTALL C:\\VELT copies every file of the ZIP but INSTALL.BAT:"
+  diff "$work/dos/unpacked.list" "$work/dos/installed.list" | head
+fi
+tr -d '\r' <"$drive/INSTALL.OUT" | sed -n 's/^  \(SET .*\)$/\1/p' >"$work/dos/printed"
+expect_file "INSTALL C:\\VELT prints the lines of step 2" <(printf '%s\n' "${step2[@]}") "$work/dos/printed"
+check_that "INSTALL into a folder that exists is refused" grep -q 'C:\\VELT exists already' "$drive/AGAIN.OUT"
+check_that "INSTALL into a folder of other files is refused and leaves it as it was" \
+  test "$(grep -c 'C:\\OTHER exists already' "$drive/OTHER.OUT")/$(ls "$drive/OTHER")" = 1/MINE.TXT
+check_that "INSTALL without a folder tells how to call it" grep -q 'example INSTALL C:\\VELT' "$drive/USAGE.OUT"
+check_that "INSTALL away from its files is refused and makes nothing" \
+  test "$(grep -c 'no BIN\\HELP.EXE here' "$drive/NOTHERE.OUT")" = 1 -a ! -e "$drive/NEW"
+tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM
+# A stand-in for the DOS's own MORE, one that reads only its standard
+# input (DOSBox has none), in a folder of the machine's PATH: MORE.COM
+# (tests/dos_more.s) copies its input to its output.
+mkdir "$drive/TOOLS"
 as --32 -o "$work/more.o" "$source/tests/dos_more.s" &&
-  objcopy -O binary -j .text "$work/more.o" "$work/dos/c/TOOLS/MORE.COM" ||
+  objcopy -O binary -j .text "$work/more.o" "$drive/TOOLS/MORE.COM" ||
   fail "MORE.COM could not be assembled from tests/dos_more.s"
-grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -q "SET PAGER=" "$work/dos/c/VELT/INSTALL.TXT" &&
-  ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
-printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
-  'set LANG=DE' 'set NLSPATH=C:\VELT\NLS' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
-  'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
-  'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
-  'set LANG=EN' 'set PATH=Z:\;C:\TOOLS' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
-  'exit' \
-  >"$work/dos/c/RUN.BAT"
-dosbox_run "$work/dos" "$work/dos/c" 120 ||
-  { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
-expect_file "the DOS ZIP: HELP help shows the manual" "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/EN.TXT"
-expect_file "the DOS ZIP: HELP in German shows the German index" "$work/dos/c/VELT/HELP/INDEX.DE" "$work/dos/c/DE.TXT"
-expect_file "the DOS ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$work/dos/c/FR.TXT"
+# Step 2's lines as INSTALL printed them, then the first topic as
+# INSTALL.TXT calls it under DOSBox; then HELP in each language, its
+# catalog along NLSPATH, and PAGE through that MORE.
+mapfile -t printed <"$work/dos/printed"
+{
+  printf '%s\r\n' '@echo off' 'set PATH=Z:\;C:\TOOLS' "${printed[@]}" "${dosbox[0]} > C:\\FIRST.TXT"
+  printf '%s\r\n' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
+    'set LANG=DE' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
+    'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
+    'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
+    'set LANG=EN' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
+    'exit'
+} >"$drive/RUN.BAT"
+dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
+expect_file "the DOS ZIP: after INSTALL and its lines, COPY through PAGE" "$installed/HELP/COPY.EN" "$drive/FIRST.TXT"
+expect_file "the DOS ZIP: HELP help shows the manual" "$installed/HELP/HELP.EN" "$drive/EN.TXT"
+expect_file "the DOS ZIP: HELP in German shows the German index" "$installed/HELP/INDEX.DE" "$drive/DE.TXT"
+expect_file "the DOS ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$drive/FR.TXT"
 failure_line fail_type_de TYPE "$failure_text_DE"
 oem fail_type_de "$fail_type_de" || exit 1
 expect_file "the DOS ZIP: its German catalog along NLSPATH" \
-  <(printf '%s' "$fail_type_de") "$work/dos/c/NOSHELL.TXT"
+  <(printf '%s' "$fail_type_de") "$drive/NOSHELL.TXT"
 expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
-  "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/PAGE.TXT"
+  "$installed/HELP/HELP.EN" "$drive/PAGE.TXT"
 
 # The Windows ZIP, unpacked as README.TXT says into a folder whose path
 # holds a blank, C:\My Tools\VELT of a Wine prefix of its own, that folder
