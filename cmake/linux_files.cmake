@@ -25,7 +25,11 @@ if(readme_from LESS 0 OR readme_to LESS readme_from)
 endif()
 math(EXPR readme_length "${readme_to} + 1 - ${readme_from}")
 string(SUBSTRING "${readme}" ${readme_from} ${readme_length} readme_user)
-file(WRITE ${linux_out}/README.tmp "HELP ${PROJECT_VERSION} for Linux\n\n${readme_user}")
+file(WRITE ${linux_out}/README.tmp "HELP ${PROJECT_VERSION} for Linux
+On Linux, call HELP as velt-help (see \"Using HELP from a Linux shell\"
+below, and man velt-help). The part of HELP's README for its users:
+
+${readme_user}")
 configure_file(${linux_out}/README.tmp ${linux_out}/README COPYONLY)
 
 install(PROGRAMS dist/linux/velt-help DESTINATION bin COMPONENT folder)
