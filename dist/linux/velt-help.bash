@@ -1,13 +1,16 @@
 # bash completion of velt-help: the names of the topics, read from the
-# index of the installation that the velt-help on the PATH runs (one topic
-# a line: two blanks, then the name in capitals). Offered in lower case
-# unless the word so far holds a capital.
+# English index of the installation that the velt-help on the PATH runs
+# (one topic a line: two blanks, then the name in capitals; the names are
+# the same in every language). Offered in lower case unless the word so
+# far holds a capital.
 _velt_help() {
   local cur=${COMP_WORDS[COMP_CWORD]} script here index line name names=()
   COMPREPLY=()
   # HELP takes a single topic.
   [ "$COMP_CWORD" = 1 ] || return 0
   script=$(type -P velt-help) || return 0
+  # A link to the script, as velt-help itself follows it.
+  script=$(readlink -f "$script") || return 0
   here=${script%/*}
   if [ -x "$here/help" ] && [ -d "$here/../HELP" ]; then
     index=$here/../HELP/INDEX.EN

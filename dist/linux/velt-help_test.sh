@@ -158,6 +158,15 @@ done
 # Called by a relative path from its own folder, and by sh with its name.
 (cd "$dir/bin" && timeout -k 5 20 env -i PATH="$bare" sh velt-help 0 >"$work/out" 2>&1)
 check_that "called as 'sh velt-help' in its folder" grep -q '^LANG=EN .* NLSPATH=\./\.\./NLS ' "$work/out"
+# Called through links (one relative, one absolute) from another folder.
+mkdir "$work/links"
+ln -s "$dir/bin/velt-help" "$work/links/absolute"
+ln -s "../archive-ENDEFR/bin/velt-help" "$work/links/relative"
+ln -s relative "$work/links/chained"
+for link in absolute relative chained; do
+  timeout -k 5 20 env -i PATH="$bare" LANG=fr "$work/links/$link" 0 >"$work/out" 2>&1
+  check_that "called through a link ($link)" grep -q "^LANG=FR .* NLSPATH=.*/archive-ENDEFR/bin/\.\./NLS " "$work/out"
+done
 # Moved elsewhere, the archive's layout still finds its own help.
 mv "$dir" "$work/moved"
 timeout -k 5 20 env -i PATH="$bare" LANG=de_DE.UTF-8 "$work/moved/bin/velt-help" 0 >"$work/out" 2>&1
