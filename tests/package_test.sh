@@ -3,9 +3,10 @@
 # it: the DOS ZIP under DOSBox (a home and a configuration of its own), the
 # Windows ZIP under Wine (a prefix of its own), the .tar.gz unpacked and
 # moved, the .deb checked by lintian, installed with dpkg (in a root of its
-# own) and removed again, leaving nothing behind; on Linux HELP is run
-# through velt-help, the command a user calls. Each package must hold exactly its files, HELP/ and NLS/ of
-# the source whole. The texts HELP prints are made from the source by
+# own) and removed again, leaving nothing behind. Each is set up as its own
+# text says and HELP run through the command that text names (INSTALL.BAT
+# and HELP.EXE, VHELP.CMD, velt-help). Each package must hold exactly its
+# files, HELP/ and NLS/ of the source whole. The texts HELP prints are made from the source by
 # expected_texts.cmake, and the MORE for DOS is assembled from it, both into
 # the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
