@@ -205,8 +205,20 @@ expect_file "the Windows ZIP: its German catalog under LANG=de_DE.UTF-8" <(print
 check_that "the Windows ZIP: VHELP /? ends with status 0" test $status = 0
 vhelp env LANG=DE timeout -k 5 60 "$wine" cmd /c 'C:\My Tools\VELT\VHELP.CMD' one two >"$work/windows.out" 2>&1
 check_that "the Windows ZIP: VHELP.CMD called by its path ends with HELP's status" test $? = 1
-vhelp env PAGER=TYPE LANG=XX timeout -k 5 60 "$wine" cmd /c vhelp >"$work/windows.out" 2>"$work/windows.err"
-expect_file "the Windows ZIP: a language it does not ship shows the English index" "$velt/HELP/INDEX.EN" "$work/windows.out"
+# VHELP's languages: the session's LANG ("-" for none) and the index shown.
+while read -r lang index; do
+  [ -n "$lang" ] || continue
+  if [ "$lang" = - ]; then setting=(-u LANG); else setting=("LANG=$lang"); fi
+  vhelp env "${setting[@]}" PAGER=TYPE timeout -k 5 60 "$wine" cmd /c vhelp >"$work/windows.out" 2>"$work/windows.err"
+  expect_file "the Windows ZIP: VHELP under LANG=$lang shows the index in $index" "$velt/HELP/INDEX.$index" "$work/windows.out"
+done <<'TABLE'
+-            EN
+C.UTF-8      EN
+XX           EN
+de_DE.UTF-8  DE
+es           ES
+FR           FR
+TABLE
 
 # The Linux packages' files besides the program and its help tree.
 linux_folder=(bin/help bin/velt-help LICENSE README share/man/man1/velt-help.1
