@@ -10,7 +10,7 @@ set -u
 source=$1
 . "$source/tests/lib.sh"
 work=$(mktemp -d) || exit 1
-case $work in /tmp/?* | /var/tmp/?*) ;; *) echo "refusing the folder '$work'"; exit 1 ;; esac
+case $work in '' | /) echo "refusing the folder '$work'"; exit 1 ;; esac
 trap 'rm -rf "$work"' EXIT
 ulimit -f 1024
 
