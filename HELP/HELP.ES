@@ -55,39 +55,38 @@ PREPARAR HELP EN DOS
   desinstalar HELP, borre C:\VELT y las líneas de AUTOEXEC.BAT.
 
 PREPARAR HELP EN WINDOWS
-  Descomprima el ZIP de Windows en C:\VELT. El intérprete cmd.exe tiene un
-  comando HELP propio que se ejecuta antes que este: llame al programa por
-  su ruta. Defina LANG y NLSPATH en cmd.exe (o en el entorno de Windows del
-  usuario); bajo Wine, el programa hereda el LANG de Linux, p. ej.
-  C.UTF-8, que HELP tomaría como extensión de los archivos:
-
-    set LANG=ES
-    set NLSPATH=C:\VELT\NLS
-    C:\VELT\bin\help.exe copy
-
-  El MORE de Windows lee el archivo cuyo nombre recibe, así que el
-  paginador por omisión funciona. Para desinstalar HELP, borre C:\VELT.
+  Descomprima el ZIP de Windows en una carpeta propia, p. ej. C:\VELT
+  (bajo Wine, en el directorio drive_c del prefijo), añada esa carpeta al
+  PATH y escriba VHELP COPY, como indica su README.TXT. VHELP.CMD ejecuta
+  bin\help.exe con LANG y NLSPATH fijados desde su propia carpeta: los
+  textos de ayuda en el idioma de LANG cuando el ZIP los trae
+  (es_ES.UTF-8, que Wine hereda de Linux, cuenta como ES), y si no, en
+  inglés. El nombre HELP ya está ocupado: Windows tiene un programa HELP
+  propio, y el cmd.exe de Wine un comando HELP. El MORE de Windows lee el
+  archivo cuyo nombre recibe, así que el paginador por omisión funciona.
+  Para desinstalar HELP, borre la carpeta.
 
 PREPARAR HELP EN LINUX
-  El comando interno help de bash se ejecuta antes que este: llame a
-  /opt/velt/bin/help por su ruta o por medio de una función del shell. Una
-  sesión de Linux no trae los ajustes que HELP necesita:
+  El paquete .deb instala HELP en /opt/velt y su comando velt-help en
+  /usr/bin; el .tar.gz se descomprime en una carpeta propia, que se puede
+  mover, con velt-help en su bin. velt-help fija solo para HELP lo que
+  necesita: COMSPEC=/bin/sh, el paginador (HELP_PAGER, si no PAGER, si no
+  less o more), el idioma (HELP_LANG, si no el del locale, de modo que
+  LANG=es_ES.UTF-8 da ES; inglés cuando el paquete no trae ayuda en él) y
+  NLSPATH.
 
-    COMSPEC=/bin/sh        la ruta de un shell POSIX (sh, dash o bash)
-    PAGER=more             un paginador que exista (MORE en mayúsculas, no)
-    LANG=ES                EN, DE, FR o ES, no un locale como C.UTF-8
-    NLSPATH=/opt/velt/NLS  el directorio de los catálogos
+    velt-help copy                COPY en el idioma del locale
+    HELP_LANG=es velt-help copy   COPY en español
 
-  Una función en ~/.bashrc los fija solo para HELP y lo llama por su ruta:
+  El comando interno help de bash conserva el nombre help; una línea en
+  ~/.bashrc se lo da a HELP:
 
-    help() {
-      COMSPEC=/bin/sh PAGER=more LANG=ES NLSPATH=/opt/velt/NLS \
-        /opt/velt/bin/help "$@"
-    }
+    help() { velt-help "$@"; }
 
-  Un shell de la familia de csh expande ! incluso entre comillas: no lo
-  use como COMSPEC. Escriba entre comillas simples un tema que contenga \
+  Escriba entre comillas simples un tema que contenga \
   (help 'C:\DOCS\NOTAS.TXT'); sin ellas, el shell se come las barras.
+  man velt-help explica el resto. Para desinstalar HELP, dpkg -r velt-help
+  quita el paquete; tras el .tar.gz, borre su carpeta.
 
 AJUSTES (variables de entorno)
   PAGER     el paginador, con sus opciones             por omisión: MORE

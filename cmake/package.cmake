@@ -20,15 +20,27 @@ if(HELP_PLATFORM STREQUAL "dos" OR HELP_PLATFORM STREQUAL "win32")
   endif()
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${host})
 else()
+  # One folder of the package's name in the .tar.gz (the components
+  # "program" and "folder"); the .deb installs "program" into /opt/velt
+  # and "debian" where its paths say (cmake/package_linux.cmake picks them
+  # for each generator).
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
-  set(CPACK_SET_DESTDIR ON)
-  set(CPACK_INSTALL_PREFIX /opt/velt)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /opt/velt)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_linux.cmake)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HELP shows the help file of a topic through a pager, as the HELP command of a DOS installation does.")
+  # Below the synopsis (the summary), lines of at most 80 columns.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HELP shows the help text of a DOS command through a pager, as the HELP
+command of a DOS installation does: the commands of the command
+interpreter and the common external commands, in English, German, French
+and Spanish.
+.
+The command velt-help runs it with the settings a Linux session needs,
+the language taken from the locale.")
   # The program is linked statically: it depends on no other package.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
 endif()

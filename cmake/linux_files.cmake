@@ -1,0 +1,63 @@
+# The files that a Linux installation carries besides the program and its
+# help tree: velt-help, the command that runs HELP with the settings of a
+# Linux session (dist/linux/), its manual page and bash completion, the
+# licence, the README's part for users and the changelog.
+#
+# A folder of its own (component "folder": `cmake --install`, the .tar.gz)
+# holds them beside bin/help, where man and bash find the page and the
+# completion from the PATH. The .deb (component "debian", made only with
+# HELP_DEBIAN, since its destinations lie outside any prefix) puts them
+# where Debian keeps them: velt-help in /usr/bin, reaching /opt/velt.
+option(HELP_DEBIAN "Also the .deb's files in /usr (for the package preset)" OFF)
+
+set(linux_out ${CMAKE_BINARY_DIR}/dist/linux)
+configure_file(dist/linux/velt-help.1 ${linux_out}/velt-help.1 @ONLY)
+configure_file(dist/linux/changelog ${linux_out}/changelog @ONLY)
+
+# The README's part for users: from its section "Using it" to the next
+# section of the same level, "Layout".
+file(READ README.md readme)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
+string(FIND "${readme}" "## Using it\n" readme_from)
+string(FIND "${readme}" "\n## Layout\n" readme_to)
+if(readme_from LESS 0 OR readme_to LESS readme_from)
+  message(FATAL_ERROR "README.md: no section \"Using it\" before \"Layout\" for the users' README")
+endif()
+math(EXPR readme_length "${readme_to} + 1 - ${readme_from}")
+string(SUBSTRING "${readme}" ${readme_from} ${readme_length} readme_user)
+file(WRITE ${linux_out}/README.tmp "HELP ${PROJECT_VERSION} for Linux
+On Linux, call HELP as velt-help (see \"Using HELP from a Linux shell\"
+below, and man velt-help). The part of HELP's README for its users:
+
+${readme_user}")
+configure_file(${linux_out}/README.tmp ${linux_out}/README COPYONLY)
+
+install(PROGRAMS dist/linux/velt-help DESTINATION bin COMPONENT folder)
+install(FILES ${linux_out}/velt-help.1 DESTINATION share/man/man1 COMPONENT folder)
+install(FILES dist/linux/velt-help.bash DESTINATION share/bash-completion/completions
+  RENAME velt-help COMPONENT folder)
+install(FILES LICENSE ${linux_out}/README DESTINATION . COMPONENT folder)
+
+if(HELP_DEBIAN)
+  # Debian keeps manual pages and changelogs compressed, without a time
+  # stamp in the gzip header (-n), so that the same sources make the same
+  # package.
+  find_program(HELP_GZIP gzip REQUIRED)
+  set(compressed ${linux_out}/gz)
+  add_custom_command(
+    OUTPUT ${compressed}/velt-help.1.gz ${compressed}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${linux_out}/velt-help.1 ${linux_out}/changelog ${compressed}
+    COMMAND ${HELP_GZIP} -9nf ${compressed}/velt-help.1 ${compressed}/changelog
+    DEPENDS ${linux_out}/velt-help.1 ${linux_out}/changelog)
+  add_custom_target(debian_files ALL DEPENDS ${compressed}/velt-help.1.gz ${compressed}/changelog.gz)
+  set(doc /usr/share/doc/velt-help)
+  install(PROGRAMS dist/linux/velt-help DESTINATION /usr/bin COMPONENT debian)
+  install(FILES ${compressed}/velt-help.1.gz DESTINATION /usr/share/man/man1 COMPONENT debian)
+  install(FILES dist/linux/velt-help.bash DESTINATION /usr/share/bash-completion/completions
+    RENAME velt-help COMPONENT debian)
+  install(FILES LICENSE DESTINATION ${doc} RENAME copyright COMPONENT debian)
+  install(FILES ${compressed}/changelog.gz ${linux_out}/README DESTINATION ${doc} COMPONENT debian)
+  install(FILES dist/linux/lintian-overrides DESTINATION /usr/share/lintian/overrides
+    RENAME velt-help COMPONENT debian)
+endif()
