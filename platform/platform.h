@@ -36,7 +36,8 @@ std::optional<std::string_view> platform_getenv(std::string_view name);
 // below are the same on every host.
 struct TextFile {
     std::intptr_t handle = -1;  // host's handle; -1 when not open
-    std::array<unsigned char, 4096> buffer{};
+    // Not cleared: only the bytes a fill wrote, from pos to len, are read.
+    std::array<unsigned char, 4096> buffer;
     std::size_t pos = 0;
     std::size_t len = 0;
     bool ended = false;  // end of file, a read error, a Ctrl-Z, or no memory for a line

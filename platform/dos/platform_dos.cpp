@@ -202,7 +202,11 @@ std::optional<std::string_view> platform_getenv(std::string_view name) {
 }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
-    file = TextFile{};
+    // Field by field: a whole new TextFile would clear and copy the buffer.
+    file.handle = -1;
+    file.pos = 0;
+    file.len = 0;
+    file.ended = false;
     Text name;
     if (!name.assign(path)) return false;
     u16 handle;
