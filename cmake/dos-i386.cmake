@@ -26,7 +26,7 @@ endif()
 set(HELP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
-  -ffunction-sections -fdata-sections -Os -nostdinc++
+  -ffunction-sections -fdata-sections -Os -mregparm=3 -nostdinc++
   -isystem /usr/include/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH}/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH})
