@@ -116,6 +116,15 @@ inline bool platform_command_fits(std::string_view command, std::string_view arg
 // started.
 int platform_run_command(std::string_view command, std::string_view argument);
 
+// The program's last act: runs the command as platform_run_command does and,
+// when that returns -1, writes the pieces of `failure` to standard output
+// (composed before, they need no memory afterwards). Returns what
+// platform_run_command returned, except on DOS, where it may end the process
+// itself with `status` once the interpreter was tried: all HELP keeps of
+// DOS's memory while the command runs is then a small resident part.
+int platform_run_last_command(std::string_view command, std::string_view argument,
+                              std::span<const std::string_view> failure, int status);
+
 // The host path for a DOS path, into `host`: "\" is a directory separator,
 // and each name that does not exist as written is matched without regard to
 // ASCII case, as a DOS file system does. Names that match nothing stay as
