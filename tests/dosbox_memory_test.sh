@@ -2,8 +2,9 @@
 # What HELP.EXE keeps of DOS's memory while the pager runs, under DOSBox with
 # its own COMMAND.COM: MEM run directly, then as the pager (a batch file that
 # runs MEM), then directly again once HELP has ended. HELP may hold at most
-# 32 KB while the pager runs (its segment prefix and environment included),
-# and everything comes back after it. Then the failure line after a pager
+# 2 KB while the pager runs (its segment prefix, its resident part and its
+# environment, as MEM counts in whole KB), and everything comes back after
+# it. Then the failure line after a pager
 # that could not start, with the blocks in use kept across it: once from a
 # catalog read along NLSPATH, once from the last entry of the largest catalog
 # of 40-character texts that loaded whole before the heap moved above the
@@ -15,7 +16,7 @@ set -u
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
 load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1
-limit_kb=32
+limit_kb=2
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d) || exit 1
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT

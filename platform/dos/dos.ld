@@ -20,13 +20,14 @@ SECTIONS {
     SHORT(0xFFF0)                            /* SS: the prefix's segment */
     SHORT(__stack_top)                       /* SP */
     SHORT(0)                                 /* checksum */
-    SHORT(0x100)                             /* IP */
+    SHORT(_start)                            /* IP */
     SHORT(0xFFF0)                            /* CS: the prefix's segment */
     SHORT(0x1C)                              /* relocation table offset */
     SHORT(0)                                 /* overlay */
     LONG(0)
   }
-  .text 0x100 : AT(32) { *(.startup) *(.text .text.*) }
+  /* The resident part first, so that the block can be cut to it. */
+  .text 0x100 : AT(32) { KEEP(*(.resident)) *(.startup) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
   .data : {
     __init_array_start = .;
