@@ -36,7 +36,9 @@ SECTIONS {
     *(.data .data.*)
   }
   image_end = .;
-  .bss (NOLOAD) : { __bss_start = .; *(.bss .bss.*) *(COMMON) __bss_end = .; }
+  .bss (NOLOAD) : ALIGN(4) { __bss_start = .; *(.bss .bss.*) *(COMMON) . = ALIGN(4); __bss_end = .; }
+  /* Buffers that are written before they are read: not cleared. */
+  .noinit (NOLOAD) : { *(.noinit .noinit.*) }
   /* The stack lies below the heap, which grows up to the segment's end, so
      that before exec the block can be cut back to the heap's last block in
      use with the stack kept. Loading a catalog is the deepest the program

@@ -41,13 +41,14 @@ std::unique_ptr<char[]> environment;
 std::size_t environment_entries = 0;  // bytes of the entries and their end
 const char* program_path = "";
 
-// The command tail's words.
-char tail[128];
+// The command tail's words. Buffers that are written before they are read
+// go to .noinit, which start-up does not clear.
+[[gnu::section(".noinit")]] char tail[128];
 const char* arguments[command_line_max_words(sizeof tail) + 1];
 
 // Standard output: at once to a device, in blocks to a file.
 bool output_is_device = true;
-char output_buffer[kOutputBlock];
+[[gnu::section(".noinit")]] char output_buffer[kOutputBlock];
 u16 output_used = 0;
 
 bool is_device(u16 handle) {

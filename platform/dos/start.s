@@ -50,7 +50,9 @@ needs_386_end:
 
 # From here on a 386. The code addresses the stack through ESP, so its upper
 # half is cleared before the first call. DOS does not clear memory: the
-# zero-initialized data is cleared here.
+# zero-initialized data is cleared here, four bytes at a time (the linker
+# script aligns it so); the buffers of .noinit, written before they are
+# read, are not.
     .arch i386
 start_386:
     movzwl %sp, %esp
@@ -58,8 +60,9 @@ start_386:
     movw $__bss_start, %di
     movw $__bss_end, %cx
     subw %di, %cx
-    xorb %al, %al
-    rep stosb
+    shrw $2, %cx
+    xorl %eax, %eax
+    rep stosl
     calll dos_start
 
 # The resident part: what is left of HELP while the pager runs, at the
