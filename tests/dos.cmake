@@ -22,7 +22,8 @@ add_test(NAME dos_processor_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
     ${HELP_EXPECTED_TEXTS}/expected_texts.json)
 # How many instructions HELP.EXE runs from its start to the exec of the pager
-# with the German catalog, on the emulated 386: printed, and bounded.
+# with the German catalog, on the emulated 386, and how many bytes of DOS's
+# memory it keeps while the pager runs: printed, and bounded.
 add_test(NAME dos_exec_count_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_exec_count.py $<TARGET_FILE:help_program>
     ${CMAKE_BINARY_DIR}/NLS/help.DE 30000)

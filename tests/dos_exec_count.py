@@ -11,7 +11,9 @@ C:\\COMMAND.COM. Every instruction is counted until HELP asks for the exec
 (function 4Bh), which is where the count ends; the catalog must have been read
 to its end, the exec's path must be the interpreter and its tail must name
 the topic's file. The count does not vary from run to run: it is printed,
-and the run fails above the bound.
+and the run fails above the bound. So is what HELP keeps of DOS's memory
+while the pager runs: its block as its last resize before the exec leaves
+it, and the environment's block, each with its header; at most 2 KB.
 
 Usage: dos_exec_count.py HELP.EXE CATALOG BOUND
 """
@@ -29,14 +31,22 @@ CATALOG = "C:\\NLS\\HELP.DE"
 TOPIC_FILE = b"C:\\VELT\\BIN\\..\\HELP\\copy.DE"
 
 
+def environment_block():
+    entries = b"COMSPEC=" + COMSPEC.encode() + b"\0PAGER=MORE\0LANG=DE\0NLSPATH=C:\\NLS\0\0"
+    return entries + struct.pack("<H", 1) + b"C:\\VELT\\BIN\\HELP.EXE\0"
+
+
+# What DOS's block of the environment above takes, its header included.
+ENVIRONMENT_BLOCK = (len(environment_block()) + 15) // 16 * 16 + 16
+KEPT_BOUND = 2048
+
+
 def load(uc, image):
     magic, last, pages, relocations, header, _, _, ss, sp, _, ip, cs = struct.unpack_from("<12H", image)
     assert magic == 0x5A4D and relocations == 0, "not a tiny-model MZ image"
     size = (pages - 1) * 512 + (last or 512) - header * 16
     module = image[header * 16 : header * 16 + size]
-    entries = b"COMSPEC=" + COMSPEC.encode() + b"\0PAGER=MORE\0LANG=DE\0NLSPATH=C:\\NLS\0\0"
-    environment = entries + struct.pack("<H", 1) + b"C:\\VELT\\BIN\\HELP.EXE\0"
-    uc.mem_write(ENVIRONMENT * 16, environment)
+    uc.mem_write(ENVIRONMENT * 16, environment_block())
     tail = b" copy"
     psp = bytearray(256)
     psp[0:2] = b"\xcd\x20"
@@ -55,7 +65,8 @@ def run(image, files):
     uc = Uc(UC_ARCH_X86, UC_MODE_16)
     uc.mem_map(0, 0x100000)
     load(uc, image)
-    seen = {"count": 0, "exec": None, "status": None, "unknown": None, "written": b"", "read to the end": set()}
+    seen = {"count": 0, "exec": None, "status": None, "unknown": None, "written": b"", "read to the end": set(),
+            "kept": None}
     handles = {}  # handle: [contents, position, name]
 
     def linear(seg, off):
@@ -122,7 +133,10 @@ def run(image, files):
         elif function == 0x40:
             seen["written"] += bytes(uc.mem_read(linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX), cx))
             answer(False, ax=cx)
-        elif function in (0x4A, 0x49):
+        elif function == 0x4A:
+            seen["kept"] = bx  # the last one before the exec is what HELP keeps
+            answer(False)
+        elif function == 0x49:
             answer(False)
         else:
             seen["unknown"] = f"int 21h, function {function:02x}h"
@@ -152,6 +166,13 @@ def main():
     path, tail = seen["exec"]
     print(f"{seen['count']} instructions from the start to the exec of {path.decode()}{tail.decode()}")
     errors = []
+    if seen["kept"] is None:
+        errors.append("HELP did not cut its block before the exec")
+    else:
+        kept = seen["kept"] * 16 + 16 + ENVIRONMENT_BLOCK  # the block, its header and the environment's
+        print(f"HELP keeps {kept} bytes of DOS's memory while the pager runs")
+        if kept > KEPT_BOUND:
+            errors.append(f"more than {KEPT_BOUND} bytes kept")
     if CATALOG not in seen["read to the end"]:
         errors.append("the catalog was not read to its end")
     if path != COMSPEC.encode() or TOPIC_FILE not in tail:
