@@ -21,6 +21,11 @@ find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQ
 add_test(NAME dos_processor_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
     ${HELP_EXPECTED_TEXTS}/expected_texts.json)
+# The runtime's mem* functions and strlen of HELP.EXE, one call at a time on
+# the emulated 386, against Python's results.
+add_test(NAME dos_runtime_tests
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_runtime_test.py $<TARGET_FILE:help_program>
+    $<TARGET_FILE:help_program>.elf)
 # How many instructions HELP.EXE runs from its start to the exec of the pager
 # with the German catalog, on the emulated 386, and how many bytes of DOS's
 # memory it keeps while the pager runs: printed, and bounded.
