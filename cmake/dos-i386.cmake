@@ -23,6 +23,11 @@ if(HELP_GCC_VERSION STREQUAL "")
   message(FATAL_ERROR "No C++ headers of GCC in /usr/include/c++ (Debian: apt-get install g++)")
 endif()
 
+# -mregparm=3: the first three arguments of every function, the runtime's
+# and the compiler's own calls of memcpy and the like included, in EAX, EDX
+# and ECX; in 16-bit code each push and load of the stack costs prefixes,
+# and HELP.EXE is about a fifth smaller. Only start.s calls into C++, and
+# with no arguments.
 set(HELP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
