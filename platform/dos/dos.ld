@@ -27,7 +27,7 @@ SECTIONS {
     LONG(0)
   }
   /* The resident part first, so that the block can be cut to it. */
-  .text 0x100 : AT(32) { KEEP(*(.resident)) *(.startup) *(.text .text.*) }
+  .text 0x100 : AT(32) { *(.resident) *(.startup) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
   .data : {
     __init_array_start = .;
