@@ -23,10 +23,15 @@ if(HELP_GCC_VERSION STREQUAL "")
   message(FATAL_ERROR "No C++ headers of GCC in /usr/include/c++ (Debian: apt-get install g++)")
 endif()
 
+# -mregparm=3: the first three arguments of every function, the runtime's
+# and the compiler's own calls of memcpy and the like included, in EAX, EDX
+# and ECX; in 16-bit code each push and load of the stack costs prefixes,
+# and HELP.EXE is about a fifth smaller. Only start.s calls into C++, and
+# with no arguments.
 set(HELP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
-  -ffunction-sections -fdata-sections -Os -nostdinc++
+  -ffunction-sections -fdata-sections -Os -mregparm=3 -nostdinc++
   -isystem /usr/include/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH}/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH})

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kStatusAfterPager = 2;
+
 // Lives for the whole run: the help directory of a run is a view of it.
 Text default_dir;
 
@@ -43,16 +45,16 @@ bool help_file_path(Text& path, std::optional<std::string_view> topic, std::stri
     return path_merge(path, "", directory, *topic, language);
 }
 
-// Written piece by piece, so that it needs no memory and always appears whole.
+// The failure line, in pieces that need no memory and always appear whole.
 // It goes to standard output, where the pager's text would have gone: the
 // usage screen alone is HELP's own reply on standard error, and a batch file
 // that sends HELP's output to a file finds the failure there.
-void pager_failure(int catalog_id, std::string_view pager) {
-    platform_write(Stream::Output, "HELP: ");
-    platform_write(Stream::Output, pager);
-    platform_write(Stream::Output, ": ");
-    platform_write(Stream::Output, catalog_get(catalog_id, 1, 0, "Cannot execute pager program."));
-    platform_write(Stream::Output, "\n");
+struct FailureLine {
+    std::string_view pieces[5];
+};
+
+FailureLine failure_line(int catalog_id, std::string_view pager) {
+    return {{"HELP: ", pager, ": ", catalog_get(catalog_id, 1, 0, "Cannot execute pager program."), "\n"}};
 }
 
 void show_topic(int catalog_id, std::string_view program, std::optional<std::string_view> topic) {
@@ -63,12 +65,15 @@ void show_topic(int catalog_id, std::string_view program, std::optional<std::str
 
     // The interpreter reports a missing or failing pager itself; only an
     // interpreter that could not be started is ours to report, and a pager
-    // that no memory is left to name cannot be started either.
+    // that no memory is left to name cannot be started either. The pager run
+    // is the last thing HELP does, and the host may end HELP there.
+    FailureLine failure = failure_line(catalog_id, pager);
     Text path;
-    if (!directory || !help_file_path(path, topic, *directory, language) ||
-        platform_run_command(pager, path.view()) != 0) {
-        pager_failure(catalog_id, pager);
+    if (!directory || !help_file_path(path, topic, *directory, language)) {
+        for (std::string_view piece : failure.pieces) platform_write(Stream::Output, piece);
+        return;
     }
+    platform_run_last_command(pager, path.view(), failure.pieces, kStatusAfterPager);
 }
 
 int run(int catalog_id, std::span<const char* const> args) {
@@ -87,7 +92,7 @@ int run(int catalog_id, std::span<const char* const> args) {
     std::optional<std::string_view> topic;
     if (!words.empty()) topic = words[0];
     show_topic(catalog_id, program, topic);
-    return 2;
+    return kStatusAfterPager;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ std::optional<std::string_view> platform_getenv(std::string_view name);
 // below are the same on every host.
 struct TextFile {
     std::intptr_t handle = -1;  // host's handle; -1 when not open
-    std::array<unsigned char, 4096> buffer{};
+    // Not cleared: only the bytes a fill wrote, from pos to len, are read.
+    std::array<unsigned char, 4096> buffer;
     std::size_t pos = 0;
     std::size_t len = 0;
     bool ended = false;  // end of file, a read error, a Ctrl-Z, or no memory for a line
@@ -114,6 +115,15 @@ inline bool platform_command_fits(std::string_view command, std::string_view arg
 // literally, no memory for the command line, or the interpreter could not be
 // started.
 int platform_run_command(std::string_view command, std::string_view argument);
+
+// The program's last act: runs the command as platform_run_command does and,
+// when that returns -1, writes the pieces of `failure` to standard output
+// (composed before, they need no memory afterwards). Returns what
+// platform_run_command returned, except on DOS, where it may end the process
+// itself with `status` once the interpreter was tried: all HELP keeps of
+// DOS's memory while the command runs is then a small resident part.
+int platform_run_last_command(std::string_view command, std::string_view argument,
+                              std::span<const std::string_view> failure, int status);
 
 // The host path for a DOS path, into `host`: "\" is a directory separator,
 // and each name that does not exist as written is matched without regard to

@@ -21,6 +21,17 @@ find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQ
 add_test(NAME dos_processor_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
     ${HELP_EXPECTED_TEXTS}/expected_texts.json)
+# The runtime's mem* functions and strlen of HELP.EXE, one call at a time on
+# the emulated 386, against Python's results.
+add_test(NAME dos_runtime_tests
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_runtime_test.py $<TARGET_FILE:help_program>
+    $<TARGET_FILE:help_program>.elf)
+# How many instructions HELP.EXE runs from its start to the exec of the pager
+# with the German catalog, on the emulated 386, and how many bytes of DOS's
+# memory it keeps while the pager runs: printed, and bounded.
+add_test(NAME dos_exec_count_tests
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_exec_count.py $<TARGET_FILE:help_program>
+    ${CMAKE_BINARY_DIR}/NLS/help.DE 30000)
 add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 # What HELP.EXE keeps of DOS's memory while the pager runs.
 add_test(NAME dosbox_memory_tests COMMAND bash ${src}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})

@@ -195,11 +195,12 @@ comspec_case 2 'C:\VELT\NUL.EXE'
 comspec_case 2 'aux.com'
 
 # Memory too short for the interpreter: DOS cannot load it (error 8), which
-# is the failure line. LOWMEM leaves 1100h paragraphs free, enough for HELP
-# and less than HELP and the 64 KB of C:\MARK.EXE take; with 2200h free the
-# same interpreter runs.
-case_ "memory too short for the interpreter" 2 "$fail_echo" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1100 $help copy"
-case_ "memory enough for the interpreter" 2ran "" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 2200 $help copy"
+# is the failure line. LOWMEM leaves 1030h paragraphs free, enough for HELP
+# (its 64 KB segment and its environment) and less than what HELP keeps
+# while the pager runs and the 64 KB of C:\MARK.EXE take; with 1100h free
+# the same interpreter runs.
+case_ "memory too short for the interpreter" 2 "$fail_echo" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1030 $help copy"
+case_ "memory enough for the interpreter" 2ran "" '*' 'set COMSPEC=C:\MARK.EXE' "C:\\LOWMEM.EXE 1100 $help copy"
 
 # Every service HELP asks for exists since DOS 2.0. Before 3.0 DOS puts no
 # path after the environment: argument 0 is empty, and the help directory is

@@ -21,12 +21,8 @@ constexpr UsageLine kUsage[] = {
     {"  VAR: ", 3, "A setting", "\n"},
 };
 
-void pager_failure(int catalog_id, std::string_view pager) {
-    platform_write(Stream::Output, "TOOL: ");
-    platform_write(Stream::Output, pager);
-    platform_write(Stream::Output, ": ");
-    platform_write(Stream::Output, catalog_get(catalog_id, 1, 0, "Cannot run it."));
-    platform_write(Stream::Output, "\n");
+FailureLine failure_line(int catalog_id, std::string_view pager) {
+    return {{"TOOL: ", pager, ": ", catalog_get(catalog_id, 1, 0, "Cannot run it."), "\n"}};
 }
 
 }  // namespace
@@ -140,11 +136,11 @@ run("a table without rows" ${cpp} [[    {"TOOL: ", 0, "Does a thing", "\n"},
 ]] "" "the usage table has no row")
 run("the texts from another set" ${cpp} "catalog_get(catalog_id, 0, usage.number" "catalog_get(catalog_id, 2, usage.number"
   "set 0")
-run("one more write in the failure line" ${cpp} [[    platform_write(Stream::Output, "\n");]]
-  "    platform_write(Stream::Output, \"!\");\n    platform_write(Stream::Output, \"\\n\");" "pager_failure")
-run("the pager written otherwise" ${cpp} "platform_write(Stream::Output, pager);"
-  "platform_write(Stream::Output, pager.substr(1));" "pager_failure")
-run("the failure default from elsewhere" ${cpp} [[1, 0, "Cannot run it.")]] "1, 0, kFailure)" "pager_failure")
+run("one more piece in the failure line" ${cpp} [["Cannot run it."), "\n"}}]] [["Cannot run it."), "!", "\n"}}]]
+  "failure_line no longer holds")
+run("the pager written otherwise" ${cpp} [[, pager, ]] [[, pager.substr(1), ]] "failure_line no longer holds")
+run("the failure default from elsewhere" ${cpp} [[1, 0, "Cannot run it.")]] "1, 0, kFailure)" "failure_line no longer holds")
+run("the failure line composed otherwise" ${cpp} "    return {{" "    FailureLine line{{" "failure_line no longer returns")
 run("a letter outside ASCII in a default" ${cpp} [["thing"]] "\"thÃ¯ng\"" "printable ASCII")
 run("an escape in a catalog" ${de} "0.1:Ding" [[0.1:D\x69ng]] "an escape")
 # A catalog holds the letters that code pages 437 and 850 share, in UTF-8;

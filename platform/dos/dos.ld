@@ -20,13 +20,14 @@ SECTIONS {
     SHORT(0xFFF0)                            /* SS: the prefix's segment */
     SHORT(__stack_top)                       /* SP */
     SHORT(0)                                 /* checksum */
-    SHORT(0x100)                             /* IP */
+    SHORT(_start)                            /* IP */
     SHORT(0xFFF0)                            /* CS: the prefix's segment */
     SHORT(0x1C)                              /* relocation table offset */
     SHORT(0)                                 /* overlay */
     LONG(0)
   }
-  .text 0x100 : AT(32) { *(.startup) *(.text .text.*) }
+  /* The resident part first, so that the block can be cut to it. */
+  .text 0x100 : AT(32) { *(.resident) *(.startup) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
   .data : {
     __init_array_start = .;
@@ -35,7 +36,9 @@ SECTIONS {
     *(.data .data.*)
   }
   image_end = .;
-  .bss (NOLOAD) : { __bss_start = .; *(.bss .bss.*) *(COMMON) __bss_end = .; }
+  .bss (NOLOAD) : ALIGN(4) { __bss_start = .; *(.bss .bss.*) *(COMMON) . = ALIGN(4); __bss_end = .; }
+  /* Buffers that are written before they are read: not cleared. */
+  .noinit (NOLOAD) : { *(.noinit .noinit.*) }
   /* The stack lies below the heap, which grows up to the segment's end, so
      that before exec the block can be cut back to the heap's last block in
      use with the stack kept. Loading a catalog is the deepest the program

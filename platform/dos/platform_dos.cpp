@@ -6,6 +6,7 @@
 // the two of host.h live here; the rest is file-local.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -40,13 +41,14 @@ std::unique_ptr<char[]> environment;
 std::size_t environment_entries = 0;  // bytes of the entries and their end
 const char* program_path = "";
 
-// The command tail's words.
-char tail[128];
+// The command tail's words. Buffers that are written before they are read
+// go to .noinit, which start-up does not clear.
+[[gnu::section(".noinit")]] char tail[128];
 const char* arguments[command_line_max_words(sizeof tail) + 1];
 
 // Standard output: at once to a device, in blocks to a file.
 bool output_is_device = true;
-char output_buffer[kOutputBlock];
+[[gnu::section(".noinit")]] char output_buffer[kOutputBlock];
 u16 output_used = 0;
 
 bool is_device(u16 handle) {
@@ -164,6 +166,89 @@ bool names_a_program(std::string_view path) {
     return program;
 }
 
+// The interpreter's path (ended by its NUL, as a value in the environment
+// is) and the command tail for a run, or false when the command cannot be
+// run (see platform_run_command).
+bool prepare_run(std::string_view command, std::string_view argument, std::string_view& comspec,
+                 char (&command_tail)[kDosTailSize]) {
+    std::optional<std::string_view> value = platform_getenv("COMSPEC");
+    if (!value || !platform_command_fits(command, argument) || !dos_passable(argument)) return false;
+    // The child's environment: these entries, their end, a word and the
+    // interpreter's path with its NUL.
+    if (environment_entries + 3 + value->size() >= kChildEnvironmentLimit) return false;
+    if (!names_a_program(*value)) return false;
+    comspec = *value;
+    return dos_command_tail(command_tail, switch_character(), command, argument);
+}
+
+}  // namespace
+
+// From start.s: the resident part's blank file control block, and where its
+// data goes, behind its code.
+extern "C" char resident_fcb[];
+extern "C" char resident_data[];
+
+namespace {
+
+// The resident part's data, in the layout that start.s reads: the exec's
+// parameter block, where the failure line lies and how long it is, the exit
+// status, then the interpreter's path, the command tail and the failure
+// line.
+struct [[gnu::packed]] ResidentHeader {
+    ExecBlock exec;
+    u16 failure_offset;
+    u16 failure_length;
+    u8 status;
+};
+static_assert(sizeof(ResidentHeader) == 19);
+// The resident part's stack: the exec and the write of the failure line.
+constexpr u16 kResidentStack = 256;
+
+// Ends HELP in the resident part: its data is composed on the heap, where
+// the part copies it to its place before it cuts HELP's block to itself,
+// its data and its stack, runs the command, writes the failure line when
+// the interpreter could not be started and ends with `status`. Returns only
+// when the command cannot be run or no memory is left for the data.
+void end_in_resident_part(std::string_view command, std::string_view argument,
+                          std::span<const std::string_view> failure, int status) {
+    std::string_view comspec;
+    char command_tail[kDosTailSize];
+    if (!prepare_run(command, argument, comspec, command_tail)) return;
+    std::size_t failure_length = 0;
+    for (std::string_view piece : failure) {
+        for (char c : piece) failure_length += c == '\n' ? 2 : 1;
+    }
+    std::size_t path_at = sizeof(ResidentHeader);
+    std::size_t tail_at = path_at + comspec.size() + 1;
+    std::size_t failure_at = tail_at + static_cast<u8>(command_tail[0]) + 2;
+    std::size_t size = failure_at + failure_length;
+    std::uintptr_t base = reinterpret_cast<std::uintptr_t>(resident_data);
+    if (base + size + kResidentStack > 0xFFF0) return;
+    std::unique_ptr<char[]> data(new (std::nothrow) char[size]);
+    if (data == nullptr) return;
+
+    u16 segment = data_segment();
+    u16 fcb = offset_of(resident_fcb);
+    ResidentHeader header{{0, static_cast<u16>(base + tail_at), segment, fcb, segment, fcb, segment},
+                          static_cast<u16>(base + failure_at), static_cast<u16>(failure_length),
+                          static_cast<u8>(status & 0xFF)};
+    std::memcpy(data.get(), &header, sizeof header);
+    std::memcpy(data.get() + path_at, comspec.data(), comspec.size());
+    data[tail_at - 1] = '\0';
+    std::memcpy(data.get() + tail_at, command_tail, failure_at - tail_at);
+    char* out = data.get() + failure_at;
+    for (std::string_view piece : failure) {
+        for (char c : piece) {
+            if (c == '\n') *out++ = '\r';
+            *out++ = c;
+        }
+    }
+    u16 paragraphs = static_cast<u16>((base + size + kResidentStack + 15) / 16);
+    flush_output();
+    asm volatile("jmp resident_exec" : : "S"(data.get()), "c"(size), "b"(paragraphs) : "memory");
+    __builtin_unreachable();
+}
+
 }  // namespace
 
 void dos_host_start() {
@@ -202,7 +287,11 @@ std::optional<std::string_view> platform_getenv(std::string_view name) {
 }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
-    file = TextFile{};
+    // Field by field: a whole new TextFile would clear and copy the buffer.
+    file.handle = -1;
+    file.pos = 0;
+    file.len = 0;
+    file.ended = false;
     Text name;
     if (!name.assign(path)) return false;
     u16 handle;
@@ -261,22 +350,26 @@ void platform_write(Stream stream, std::string_view text) {
 bool platform_host_path(Text& host, std::string_view dos_path) { return host.assign(dos_path); }
 
 int platform_run_command(std::string_view command, std::string_view argument) {
-    std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
-    if (!comspec || !platform_command_fits(command, argument) || !dos_passable(argument)) return -1;
-    // The child's environment: these entries, their end, a word and the
-    // interpreter's path with its NUL.
-    if (environment_entries + 3 + comspec->size() >= kChildEnvironmentLimit) return -1;
-    if (!names_a_program(*comspec)) return -1;
-
+    std::string_view comspec;
     char command_tail[kDosTailSize];
-    if (!dos_command_tail(command_tail, switch_character(), command, argument)) return -1;
-
+    if (!prepare_run(command, argument, comspec, command_tail)) return -1;
     memory_lend();
     flush_output();
-    // The value lies in the environment, ended by its NUL.
-    bool ran = exec(comspec->data(), command_tail, 0);
+    bool ran = exec(comspec.data(), command_tail, 0);
     memory_reclaim();
     return ran ? 0 : -1;
+}
+
+int platform_run_last_command(std::string_view command, std::string_view argument,
+                              std::span<const std::string_view> failure, int status) {
+    end_in_resident_part(command, argument, failure, status);
+    // The command cannot be run, or no memory is left for the resident
+    // part's data: the run of any other command.
+    int ran = platform_run_command(command, argument);
+    if (ran != 0) {
+        for (std::string_view piece : failure) platform_write(Stream::Output, piece);
+    }
+    return ran;
 }
 
 void platform_exit(int status) {
