@@ -23,8 +23,12 @@ if(HELP_GCC_VERSION STREQUAL "")
   message(FATAL_ERROR "No C++ headers of GCC in /usr/include/c++ (Debian: apt-get install g++)")
 endif()
 
+# Arguments go in registers (-mregparm=3): in a 386's code for real mode
+# every 32-bit push takes a prefix byte, and the programs are a fifth
+# smaller without them. Every function of the image, the runtime's too, is
+# compiled so; the assembly start-up calls only dos_start, which takes none.
 set(HELP_DOS_FLAGS
-  -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
+  -m16 -march=i386 -mregparm=3 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
   -ffunction-sections -fdata-sections -Os -nostdinc++
   -isystem /usr/include/c++/${HELP_GCC_VERSION}
