@@ -10,16 +10,18 @@ target_include_directories(dos_run PUBLIC ${src})
 add_executable(stderr_to_file stderr_to_file.cpp)
 target_link_libraries(stderr_to_file PRIVATE platform_host dos_run)
 set_target_properties(stderr_to_file PROPERTIES OUTPUT_NAME E2FILE SUFFIX .EXE)
+dos_program_name(stderr_to_file E2FILE)
 # Starts a command where little memory is left.
 add_executable(low_memory low_memory.cpp)
 target_link_libraries(low_memory PRIVATE platform_host dos_run)
 set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE)
+dos_program_name(low_memory LOWMEM)
 
 # The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
 # where its unicorn package is (not one that PATH may put first).
 find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME dos_processor_tests
-  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program>
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program> HELP
     ${HELP_EXPECTED_TEXTS}/expected_texts.json)
 add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 # What HELP.EXE keeps of DOS's memory while the pager runs.
