@@ -17,12 +17,21 @@ target_link_libraries(low_memory PRIVATE platform_host dos_run)
 set_target_properties(low_memory PROPERTIES OUTPUT_NAME LOWMEM SUFFIX .EXE)
 dos_program_name(low_memory LOWMEM)
 
-# The processor check, on an emulated 8086, 80286 and 386: Debian's Python,
+# The processor check of HELP and PAGE, on an emulated 8086, 80286 and 386: Debian's Python,
 # where its unicorn package is (not one that PATH may put first).
 find_program(HELP_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME dos_processor_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py $<TARGET_FILE:help_program> HELP
     ${HELP_EXPECTED_TEXTS}/expected_texts.json)
+add_test(NAME dos_processor_tests_page
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/dos_processor_test.py ${CMAKE_BINARY_DIR}/BIN/PAGE.EXE PAGE)
 add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox_test.sh ${CMAKE_BINARY_DIR})
 # What HELP.EXE keeps of DOS's memory while the pager runs.
 add_test(NAME dosbox_memory_tests COMMAND bash ${src}/tests/dosbox_memory_test.sh ${CMAKE_BINARY_DIR})
+# Hands PAGE its keys and reads the screen after each.
+add_executable(screen_keys screen_keys.cpp)
+target_link_libraries(screen_keys PRIVATE platform_host dos_run)
+set_target_properties(screen_keys PROPERTIES OUTPUT_NAME KEYS SUFFIX .EXE)
+dos_program_name(screen_keys KEYS)
+# PAGE.EXE: its screens after each key, its output to a file, its lines.
+add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox_page_test.sh ${CMAKE_BINARY_DIR} ${src})
