@@ -1,7 +1,8 @@
-# The DOS program's tests: no GoogleTest, but whole-program runs under
-# DOSBox with its own COMMAND.COM, the processor check on emulated
-# processors, and the help set as a DOS installation holds it. Two test
-# programs of the host's own go with them, and two written in assembly.
+# The DOS programs' tests: no GoogleTest, but whole-program runs of HELP and
+# PAGE under DOSBox with its own COMMAND.COM, the processor check on
+# emulated processors, and the help set as a DOS installation holds it.
+# Three test programs of the host's own go with them, and one written in
+# assembly.
 include(dos_programs.cmake)
 add_library(dos_run STATIC dos_run.cpp)
 target_include_directories(dos_run PUBLIC ${src})

@@ -20,9 +20,12 @@ work=$(mktemp -d) || exit 1
 [ -n "$work" ] && [ "$work" != / ] || exit 1
 drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$drive/NLS"
+mkdir -p "$drive/NLS" "$drive/VELT/BIN" "$drive/VELT/HELP"
 cp "$tree/BIN/PAGE.EXE" "$tree/KEYS.EXE" "$tree/E2FILE.EXE" "$drive/"
 cp "$tree/NLS/page.DE" "$drive/NLS/"
+# HELP, with PAGE as its pager, in an installation's layout.
+cp "$tree/BIN/HELP.EXE" "$tree/BIN/PAGE.EXE" "$drive/VELT/BIN/"
+cp "$tree/HELP/COPY.EN" "$drive/VELT/HELP/"
 
 # PAGE's texts: the built-in ones from its source, the German prompt and
 # file line from the catalog in the tree's bytes.
@@ -44,6 +47,10 @@ done < <(sed -n '/^constexpr UsageLine kUsage\[\] = {/,/^};/p' "$page_cpp")
 
 # The texts paged: 60 numbered lines, and the others each case names.
 numbered() { seq -f 'line %g' "$1" "$2"; }
+# topic_lines FROM TO: those lines of the shipped COPY.EN.
+topic_lines() { sed -n "$1,$2p" "$drive/VELT/HELP/COPY.EN" | tr -d '\r'; }
+topic_length=$(wc -l <"$drive/VELT/HELP/COPY.EN")
+[ "$topic_length" -gt 25 ] && [ "$topic_length" -le 48 ] || { echo "COPY.EN no longer takes two screens"; exit 1; }
 numbered 1 60 | sed 's/$/\r/' >"$drive/L60.TXT"
 numbered 1 24 | sed 's/$/\r/' >"$drive/L24.TXT"
 numbered 1 60 >"$drive/LF.TXT"
@@ -63,7 +70,8 @@ batch=$'@echo off\r\n'
 n=0
 # screen_case NAME SCREEN KEYS STATUS "ARGUMENTS" ROWS...: PAGE ARGUMENTS
 # through KEYS on a SCREEN of 40, 80 (25 rows) or 50 (80 columns); each
-# ROWS is one screen KEYS wrote, its rows one a line.
+# ROWS is one screen KEYS wrote, its rows one a line. With `program` set,
+# that program is run in PAGE's place.
 screen_case() {
   local name=$1 screen=$2 keys=$3 status=$4 arguments=$5 rows=25 text= one
   shift 5
@@ -78,7 +86,7 @@ screen_case() {
     for ((; count < rows; count++)); do text+=$'\r\n'; done
     text+=$'--\r\n'
   done
-  batch+="C:\\KEYS.EXE C:\\K$n.TXT $screen $keys C:\\PAGE.EXE $arguments"$'\r\n'
+  batch+="C:\\KEYS.EXE C:\\K$n.TXT $screen $keys ${program:-C:\\PAGE.EXE} $arguments"$'\r\n'
   add "$name" "$status" "$text" "K$n.TXT" "*"
 }
 # output_case NAME STATUS EXPECTED-FILE ERR "ARGUMENTS" [SETTINGS...]: PAGE
@@ -126,6 +134,9 @@ screen_case "a screen of 50 rows" 50 S 0 'C:\L60.TXT' "$(numbered 1 49; echo "$p
 screen_case "tabs go to the next multiple of 8" 80 - 0 'C:\TAB.TXT' \
   "$(printf '%s\n' 'a       b       c' '        x' '1234567 x' '12345678        x')"
 screen_case "a Ctrl-Z ends the text" 80 - 0 'C:\CTRLZ.TXT' before
+batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\n'
+program='C:\VELT\BIN\HELP.EXE' screen_case "HELP with PAGER=PAGE: a topic of two screens" 80 S 2 copy \
+  "$(topic_lines 1 24; echo "$p")" "$(topic_lines $((topic_length - 23)) "$topic_length")"
 batch+=$'set LANG=DE\r\nset NLSPATH=C:\\NLS\r\n'
 screen_case "the German prompt from its catalog" 80 Q 0 'C:\L60.TXT' \
   "$(numbered 1 24; echo "$prompt_de")" "$(numbered 1 24)"
