@@ -1,7 +1,6 @@
-# The DOS build's test programs written in assembly: MARK.EXE for the
-# DOSBox tests, and MORE.COM, which the package check assembles for itself
-# the same way. GNU as keeps them to the 8086's instructions; objcopy cuts
-# each to its bare image, beside the tree's other test programs.
+# The DOS build's test program written in assembly: MARK.EXE for the
+# DOSBox tests. GNU as keeps it to the 8086's instructions; objcopy cuts it
+# to its bare image, beside the tree's other test programs.
 find_program(HELP_GNU_OBJCOPY NAMES objcopy REQUIRED)
 function(help_dos_image source image)
   add_custom_command(
@@ -11,5 +10,4 @@ function(help_dos_image source image)
     DEPENDS ${PROJECT_SOURCE_DIR}/tests/${source}.s)
 endfunction()
 help_dos_image(dos_mark MARK.EXE)
-help_dos_image(dos_more MORE.COM)
-add_custom_target(dos_test_programs ALL DEPENDS ${CMAKE_BINARY_DIR}/MARK.EXE ${CMAKE_BINARY_DIR}/MORE.COM)
+add_custom_target(dos_test_programs ALL DEPENDS ${CMAKE_BINARY_DIR}/MARK.EXE)

@@ -5,8 +5,8 @@
 # .deb installed with dpkg (in a root of its own) and removed again, leaving
 # nothing behind. Each package must hold exactly its files, HELP/ and NLS/ of
 # the source whole. The texts HELP prints are made from the source by
-# expected_texts.cmake, and the MORE for DOS is assembled from it, both into
-# the check's own folder.
+# expected_texts.cmake into the check's own folder. The DOS ZIP's PAGE is
+# HELP's pager there.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -62,7 +62,7 @@ zip=$packages/$name-$version-dos.zip
 mkdir -p "$work/dos/c/VELT"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "")
-same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE INSTALL.TXT LICENSE.TXT "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
 else
@@ -79,19 +79,13 @@ for file in $(grep -v '/$' "$work/dos/list" | grep -v '\.EXE$'); do
   fi
 done
 [ $lf_alone = 0 ] && ok "the DOS ZIP's texts end their lines in CR LF" || fail "the DOS ZIP's texts end their lines in CR LF"
-# A stand-in for a MORE that reads only its standard input, which DOSBox
-# lacks: MORE.COM (tests/dos_more.s) copies its input to its output.
-mkdir "$work/dos/c/TOOLS"
-as --32 -o "$work/more.o" "$source/tests/dos_more.s" &&
-  objcopy -O binary -j .text "$work/more.o" "$work/dos/c/TOOLS/MORE.COM" ||
-  fail "MORE.COM could not be assembled from tests/dos_more.s"
 grep -q "SET NLSPATH=C:\\\\VELT\\\\NLS" "$work/dos/c/VELT/INSTALL.TXT" && grep -q "SET PAGER=" "$work/dos/c/VELT/INSTALL.TXT" &&
   ok "INSTALL.TXT gives the settings" || fail "INSTALL.TXT gives the settings"
 printf '%s\r\n' '@echo off' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
   'set LANG=DE' 'set NLSPATH=C:\VELT\NLS' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
   'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
   'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
-  'set LANG=EN' 'set PATH=Z:\;C:\TOOLS' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
+  'set LANG=EN' 'set PATH=Z:\;C:\VELT\BIN' 'set PAGER=PAGE' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
   'exit' \
   >"$work/dos/c/RUN.BAT"
 dosbox_run "$work/dos" "$work/dos/c" 120 ||
@@ -103,7 +97,8 @@ failure_line fail_type_de TYPE "$failure_text_DE"
 oem fail_type_de "$fail_type_de" || exit 1
 expect_file "the DOS ZIP: its German catalog along NLSPATH" \
   <(printf '%s' "$fail_type_de") "$work/dos/c/NOSHELL.TXT"
-expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
+# PAGE, found along PATH, copies the manual whole to a file.
+expect_file "the DOS ZIP: PAGE as the pager shows the manual" \
   "$work/dos/c/VELT/HELP/HELP.EN" "$work/dos/c/PAGE.TXT"
 
 # The Windows ZIP, unpacked as C:\VELT of a Wine prefix of its own.
