@@ -36,3 +36,6 @@ set_target_properties(screen_keys PROPERTIES OUTPUT_NAME KEYS SUFFIX .EXE)
 dos_program_name(screen_keys KEYS)
 # PAGE.EXE: its screens after each key, its output to a file, its lines.
 add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox_page_test.sh ${CMAKE_BINARY_DIR} ${src})
+# PAGE.EXE, packed, within 8 KB.
+add_test(NAME dos_page_size
+  COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_BINARY_DIR}/BIN/PAGE.EXE -DLIMIT=8192 -P ${src}/tests/file_size.cmake)
