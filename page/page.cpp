@@ -156,13 +156,33 @@ bool tab() {
     return true;
 }
 
+// A backspace goes back a cell within its row, as the console moves.
+void back_space() {
+    if (screen.column == 0) return;
+    emit('\b');
+    --screen.column;
+}
+
 // One byte of the text: LF ends a line (a CR before it, or anywhere, is
-// dropped); every other byte takes one cell, as the console shows it.
+// dropped); as the console shows them, a bell takes no cell, a backspace
+// goes back one, and every other byte takes one.
 bool show_byte(unsigned char c) {
-    if (c == '\r') return true;
-    if (c == '\n') return line_end();
-    if (c == '\t') return tab();
-    return put_cell(static_cast<char>(c));
+    switch (c) {
+    case '\r':
+        return true;
+    case '\n':
+        return line_end();
+    case '\t':
+        return tab();
+    case '\a':
+        emit('\a');
+        return true;
+    case '\b':
+        back_space();
+        return true;
+    default:
+        return put_cell(static_cast<char>(c));
+    }
 }
 
 void show(int catalog_id) {

@@ -60,6 +60,7 @@ printf '%s\r\n%s\r\nend\r\n' "${digits:0:100}" "${digits:0:80}" >"$drive/WRAP.TX
 { printf '%s\r\n' "$digits"; numbered 2 30 | sed 's/$/\r/'; } >"$drive/LONG.TXT"
 printf 'a\tb\tc\r\n\tx\r\n1234567\tx\r\n12345678\tx\r\n' >"$drive/TAB.TXT"
 printf 'before\r\n\x1aafter\r\n' >"$drive/CTRLZ.TXT"
+printf '%s\a\b\b!\r\n\bx\r\n' "${digits:0:82}" >"$drive/BELL.TXT"
 printf 'before\r\n' >"$drive/BEFORE.TXT"
 # A megabyte: the 60 lines over and over.
 for i in $(seq 1 1980); do cat "$drive/L60.TXT"; done | head -c 1048576 >"$drive/MEGA.TXT"
@@ -134,6 +135,8 @@ screen_case "a screen of 50 rows" 50 S 0 'C:\L60.TXT' "$(numbered 1 49; echo "$p
 screen_case "tabs go to the next multiple of 8" 80 - 0 'C:\TAB.TXT' \
   "$(printf '%s\n' 'a       b       c' '        x' '1234567 x' '12345678        x')"
 screen_case "a Ctrl-Z ends the text" 80 - 0 'C:\CTRLZ.TXT' before
+screen_case "a bell takes no cell, a backspace goes back one within its row" 80 - 0 'C:\BELL.TXT' \
+  "$(printf '%s\n' "${digits:0:80}" !1 x)"
 batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\n'
 program='C:\VELT\BIN\HELP.EXE' screen_case "HELP with PAGER=PAGE: a topic of two screens" 80 S 2 copy \
   "$(topic_lines 1 24; echo "$p")" "$(topic_lines $((topic_length - 23)) "$topic_length")"
