@@ -34,6 +34,9 @@ default_text() { sed -n "s/.*catalog_get(catalog_id, $1, $2, \"\([^\"]*\)\").*/\
 catalog_text() { sed -n "s/^$1:\(.*\)\r$/\1/p" "$drive/NLS/page.DE"; }
 prompt=$(default_text 1 0) not_found=$(default_text 1 1)
 prompt_de=$(catalog_text 1.0) not_found_de=$(catalog_text 1.1)
+# A catalog whose prompt is wider than a screen of 40 columns.
+long_prompt="-- $(printf 'More %.0s' $(seq 1 12))--"
+printf '1.0:%s\r\n' "$long_prompt" >"$drive/NLS/page.WID"
 [ -n "$prompt" ] && [ -n "$not_found" ] && [ -n "$prompt_de" ] && [ -n "$not_found_de" ] ||
   { echo "PAGE's texts were not found in $page_cpp and page.DE"; exit 1; }
 # The usage screen: each row of kUsage is {before, number, text, after}.
@@ -143,6 +146,9 @@ program='C:\VELT\BIN\HELP.EXE' screen_case "HELP with PAGER=PAGE: a topic of two
 batch+=$'set LANG=DE\r\nset NLSPATH=C:\\NLS\r\n'
 screen_case "the German prompt from its catalog" 80 Q 0 'C:\L60.TXT' \
   "$(numbered 1 24; echo "$prompt_de")" "$(numbered 1 24)"
+batch+=$'set LANG=WID\r\nset NLSPATH=C:\\NLS\r\n'
+screen_case "a prompt wider than the screen is cut to a row" 40 Q 0 'C:\L60.TXT' \
+  "$(numbered 1 24; echo "${long_prompt:0:39}")" "$(numbered 1 24)"
 
 output_case "output to a file: the text byte for byte" 0 L60.TXT "" 'C:\L60.TXT'
 output_case "output to a file: wide lines and tabs as they are" 0 WRAP.TXT "" 'C:\WRAP.TXT'
