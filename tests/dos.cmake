@@ -39,3 +39,5 @@ add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox_page_test.sh ${
 # PAGE.EXE, packed, within 8 KB.
 add_test(NAME dos_page_size
   COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_BINARY_DIR}/BIN/PAGE.EXE -DLIMIT=8192 -P ${src}/tests/file_size.cmake)
+# The packer of PAGE.EXE on images of its own.
+add_test(NAME dos_pack_tests COMMAND bash ${src}/tests/dos_pack_test.sh ${HELP_DOS_PACK} ${HELP_DOS_UNPACK})
