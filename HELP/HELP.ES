@@ -41,12 +41,13 @@ PREPARAR HELP EN DOS
   DOS fija COMSPEC por sí mismo. HELP pasa al paginador la ruta del
   archivo como argumento, así que un MORE que acepta un nombre de archivo
   sirve tal cual. Si su MORE solo lee la entrada estándar (MORE < archivo),
-  se quedaría esperando al teclado: ponga entonces
-  SET PAGER=C:\VELT\BIN\PAGE.BAT, el archivo por lotes del ZIP que contiene
-  @MORE < %1. La @ evita que se vea el comando antes del texto y necesita
-  DOS 3.3 y posteriores; en un DOS anterior, bórrela.
+  se quedaría esperando al teclado: ponga entonces SET PAGER=PAGE. PAGE
+  viene con HELP en C:\VELT\BIN y muestra un archivo de texto pantalla a
+  pantalla, en una pantalla de cualquier tamaño: Espacio muestra la
+  pantalla siguiente, Intro la línea siguiente, Q o Esc termina. También
+  pagina la salida de un comando (DIR | PAGE); PAGE /? indica sus teclas.
 
-  En DOSBox no hay MORE: ponga SET PAGER=TYPE. DOSBox tiene además un HELP
+  En DOSBox no hay MORE: ponga SET PAGER=PAGE. DOSBox tiene además un HELP
   propio que se ejecuta antes que este; llame a este por su ruta, p. ej.
   C:\VELT\BIN\HELP.EXE COPY.
 

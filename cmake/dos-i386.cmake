@@ -29,9 +29,9 @@ endif()
 # and HELP.EXE is about a fifth smaller. Only start.s calls into C++, and
 # with no arguments.
 set(HELP_DOS_FLAGS
-  -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
+  -m16 -march=i386 -mregparm=3 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-pic -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
-  -ffunction-sections -fdata-sections -Os -mregparm=3 -nostdinc++
+  -ffunction-sections -fdata-sections -Os -nostdinc++
   -isystem /usr/include/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH}/c++/${HELP_GCC_VERSION}
   -isystem /usr/include/${HELP_DOS_MULTIARCH})

@@ -1,19 +1,22 @@
 #!/usr/bin/python3
-"""HELP.EXE on an 8086, an 80286 and a 386, in an x86 emulator (unicorn).
+"""A DOS program of the project (HELP.EXE, PAGE.EXE) on an 8086, an 80286 and
+a 386, in an x86 emulator (unicorn).
 
-HELP.EXE is loaded as DOS loads it: a program segment prefix with the command
-tail " /?" and an environment, the image behind it, the registers from the
-MZ header. The int 21h services the program asks for are answered here. The
-emulator itself is a later processor: on the 8086 and the 80286 the word that
-PUSHF leaves on the stack is made what that processor leaves (bits 12-15 set
-on an 8086 or 80186, clear on an 80286 in real mode), and every instruction is
-checked, before it runs, against what that processor has. Expected: the older
-two write "HELP: needs a 386 or later" CR LF on standard error and end with
-status 255 before any instruction they lack; the 386 goes on past the check
-and shows the usage screen with status 0: the one that expected_texts.cmake
-made from the sources, in CR LF.
+The program is loaded as DOS loads it: a program segment prefix with the
+command tail " /?" and an environment, the image behind it, the registers
+from the MZ header. The int 21h services the program asks for are answered
+here. The emulator itself is a later processor: on the 8086 and the 80286 the
+word that PUSHF leaves on the stack is made what that processor leaves (bits
+12-15 set on an 8086 or 80186, clear on an 80286 in real mode), and every
+instruction is checked, before it runs, against what that processor has.
+Expected: the older two write "NAME: needs a 386 or later" CR LF on standard
+error and end with status 255 before any instruction they lack (PAGE.EXE
+unpacks itself first, with the 8086's instructions); the 386 goes on past
+the check and shows the usage screen with status 0: for HELP the one that
+expected_texts.cmake made from the sources, in CR LF; for another program
+a screen that begins with "NAME: ".
 
-Usage: dos_processor_test.py HELP.EXE EXPECTED_TEXTS.json
+Usage: dos_processor_test.py PROGRAM.EXE NAME [EXPECTED_TEXTS.json]
 """
 import json
 import struct
@@ -25,7 +28,6 @@ from unicorn import x86_const as r
 PSP = 0x1000  # the segment DOS gives the program
 ENVIRONMENT = 0x0F00
 STEPS = 2_000_000  # far more than HELP /? needs: a runaway ends here
-REFUSAL = b"HELP: needs a 386 or later\r\n"
 
 PREFIXES = {0x26, 0x2E, 0x36, 0x3E, 0xF0, 0xF2, 0xF3}
 
@@ -144,7 +146,7 @@ def run(image, processor):
     return seen
 
 
-def check(image, processor, usage):
+def check(image, processor, name, usage):
     seen = run(image, processor)
     errors = []
     if seen["unknown"]:
@@ -152,12 +154,13 @@ def check(image, processor, usage):
     if seen["lacking"]:
         errors.append("ran an instruction the %s lacks at %05x: %s" % ((processor,) + seen["lacking"]))
     if processor == "386":
-        if seen["status"] != 0 or not seen["written"][2].startswith(usage) or REFUSAL in seen["written"][2]:
+        refusal = name + b": needs a 386 or later\r\n"
+        if seen["status"] != 0 or not seen["written"][2].startswith(usage) or refusal in seen["written"][2]:
             errors.append(f"did not go on to the usage screen: status {seen['status']}, wrote {seen['written']!r}")
     else:
         if seen["pushf"] == 0:
             errors.append("no PUSHF ran: the processor check was not reached")
-        if seen["status"] != 255 or seen["written"] != {1: b"", 2: REFUSAL}:
+        if seen["status"] != 255 or seen["written"] != {1: b"", 2: name + b": needs a 386 or later\r\n"}:
             errors.append(f"status {seen['status']}, wrote {seen['written']!r}")
     for e in errors:
         print(f"{processor}: {e}")
@@ -169,9 +172,12 @@ def check(image, processor, usage):
 def main():
     with open(sys.argv[1], "rb") as f:
         image = f.read()
-    with open(sys.argv[2], encoding="utf-8") as f:
-        usage = json.load(f)["EN"]["usage_screen"].replace("\n", "\r\n").encode("ascii")
-    results = [check(image, p, usage) for p in PROCESSORS]
+    name = sys.argv[2].encode("ascii")
+    usage = name + b": "
+    if len(sys.argv) > 3:
+        with open(sys.argv[3], encoding="utf-8") as f:
+            usage = json.load(f)["EN"]["usage_screen"].replace("\n", "\r\n").encode("ascii")
+    results = [check(image, p, name, usage) for p in PROCESSORS]
     sys.exit(0 if all(results) else 1)
 
 

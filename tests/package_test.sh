@@ -6,9 +6,8 @@
 # own) and removed again, leaving nothing behind. Each is set up as its own
 # text says and HELP run through the command that text names (INSTALL.BAT
 # and HELP.EXE, VHELP.CMD, velt-help). Each package must hold exactly its
-# files, HELP/ and NLS/ of the source whole. The texts HELP prints are made from the source by
-# expected_texts.cmake, and the MORE for DOS is assembled from it, both into
-# the check's own folder.
+# files, HELP/ and NLS/ of the source whole. The texts HELP prints are made
+# from the source by expected_texts.cmake into the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -68,7 +67,7 @@ drive=$work/dos/c unpacked=$work/dos/c/TEMP/VELT
 mkdir -p "$unpacked"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "")
-same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.BAT INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
 else
@@ -137,24 +136,18 @@ check_that "INSTALL without a folder tells how to call it" grep -q 'example INST
 check_that "INSTALL away from its files is refused and makes nothing" \
   test "$(grep -c 'no BIN\\HELP.EXE here' "$drive/NOTHERE.OUT")" = 1 -a ! -e "$drive/NEW"
 tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM
-# A stand-in for the DOS's own MORE, one that reads only its standard
-# input (DOSBox has none), in a folder of the machine's PATH: MORE.COM
-# (tests/dos_more.s) copies its input to its output.
-mkdir "$drive/TOOLS"
-as --32 -o "$work/more.o" "$source/tests/dos_more.s" &&
-  objcopy -O binary -j .text "$work/more.o" "$drive/TOOLS/MORE.COM" ||
-  fail "MORE.COM could not be assembled from tests/dos_more.s"
 # Step 2's lines as INSTALL printed them, then the first topic as
-# INSTALL.TXT calls it under DOSBox; then HELP in each language, its
-# catalog along NLSPATH, and PAGE through that MORE.
+# INSTALL.TXT calls it under DOSBox (PAGE, its output a file, copies it
+# whole); then HELP in each language, its catalog along NLSPATH, and PAGE
+# named without its folder.
 mapfile -t printed <"$work/dos/printed"
 {
-  printf '%s\r\n' '@echo off' 'set PATH=Z:\;C:\TOOLS' "${printed[@]}" "${dosbox[0]} > C:\\FIRST.TXT"
+  printf '%s\r\n' '@echo off' "${printed[@]}" "${dosbox[0]} > C:\\FIRST.TXT"
   printf '%s\r\n' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
     'set LANG=DE' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
     'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
     'set COMSPEC=C:\NONE.COM' 'C:\VELT\BIN\HELP.EXE > C:\NOSHELL.TXT' 'set COMSPEC=Z:\COMMAND.COM' \
-    'set LANG=EN' 'set PAGER=C:\VELT\BIN\PAGE.BAT' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
+    'set LANG=EN' 'set PAGER=PAGE' 'C:\VELT\BIN\HELP.EXE help > C:\PAGE.TXT' \
     'exit'
 } >"$drive/RUN.BAT"
 dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
@@ -166,7 +159,7 @@ failure_line fail_type_de TYPE "$failure_text_DE"
 oem fail_type_de "$fail_type_de" || exit 1
 expect_file "the DOS ZIP: its German catalog along NLSPATH" \
   <(printf '%s' "$fail_type_de") "$drive/NOSHELL.TXT"
-expect_file "the DOS ZIP: PAGE.BAT shows the manual through a MORE that reads its input" \
+expect_file "the DOS ZIP: PAGE, found along PATH, copies the manual whole to a file" \
   "$installed/HELP/HELP.EN" "$drive/PAGE.TXT"
 
 # The Windows ZIP, unpacked as README.TXT says into a folder whose path

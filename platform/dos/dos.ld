@@ -1,4 +1,5 @@
-/* HELP.EXE for DOS: a tiny-model image. The MZ header is written here, and
+/* A DOS program (HELP.EXE, PAGE.EXE's image before it is packed, the test
+   programs): a tiny-model image. The MZ header is written here, and
    the image after it is linked at 100h, where DOS places it behind the
    program segment prefix when CS and SS are FFF0h relative to the load
    segment. The header asks for just what fills one 64 KB segment, so that
@@ -47,6 +48,7 @@ SECTIONS {
   __heap_start = __stack_top;
   image_size = image_end - 0x100;
   extra_paragraphs = 0x1000 - 0x10 - (image_size + 15) / 16;
-  ASSERT(__stack_top <= 0xC000, "HELP.EXE leaves too little of its segment for the heap")
+  /* Also where a packed program's unpacker copies itself (unpack.s). */
+  ASSERT(__stack_top <= 0xC000, "the program leaves too little of its segment for the heap")
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.debug*) *(.ARM*) *(.fini_array*) }
 }

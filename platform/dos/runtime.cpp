@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/dos/host.h"
+#include "platform/dos/program_name.h"
 #include "platform/platform.h"
 
 namespace {
@@ -92,7 +93,7 @@ void* __dso_handle = nullptr;
 
 void dos_fault() {
     dos_host_flush();
-    platform_write(Stream::Error, "HELP: internal error\n");
+    platform_write(Stream::Error, dos_fault_line);
     platform_exit(255);
 }
 

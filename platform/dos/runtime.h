@@ -2,7 +2,7 @@
 // program can reach (a throwing allocation that fails, a library check).
 #pragma once
 
-// Says "HELP: internal error" on standard error, after what standard output
-// holds, and ends the program with status 255, which tells it from HELP's
-// own statuses.
+// Says "HELP: internal error" (with the program's own name) on standard
+// error, after what standard output holds, and ends the program with status
+// 255, which tells it from the program's own statuses.
 [[noreturn]] void dos_fault();

@@ -36,17 +36,15 @@ _start:
     popf
     jmp start_386
 
+# The line names the program: each program's own (program_name.cpp.in).
 before_386:
     movb $0x40, %ah             # write to a handle
     movw $2, %bx
-    movw $needs_386_end - needs_386, %cx
-    movw $needs_386, %dx
+    movw dos_needs_386_size, %cx
+    movw $dos_needs_386, %dx
     int $0x21
     movw $0x4cff, %ax           # end with status 255
     int $0x21
-needs_386:
-    .ascii "HELP: needs a 386 or later\r\n"
-needs_386_end:
 
 # From here on a 386. The code addresses the stack through ESP, so its upper
 # half is cleared before the first call. DOS does not clear memory: the

@@ -1,0 +1,16 @@
+// The PAGE command: shows a text file, or standard input when no file is
+// named, a screen at a time on the console, waiting for a key from the
+// keyboard after each screen but the last; copies it whole when standard
+// output is not the console; prints a usage screen for "/?" anywhere or
+// for more than one file. Its texts come from the catalog "page" in the
+// language of LANG along NLSPATH, with English built in. A DOS program:
+// it asks the DOS host for the console (platform/dos/console.h).
+#pragma once
+
+#include <span>
+
+// Runs one PAGE command; args[0] is the program's own path. Returns the
+// exit status: 0 after the text was shown (also when a key ended it early)
+// and after "/?"; 1 when the file cannot be opened or more than one was
+// named.
+int page_run(std::span<const char* const> args);
