@@ -2,7 +2,8 @@
 # with LF line ends) into the build tree TREE in the bytes of its host:
 # unchanged for FORM=UTF8; for FORM=OEM in the bytes of code pages 437 and
 # 850 with CR LF line ends, refusing any character that has no place there
-# with its file and line. DOS=ON also refuses a name that is not 8.3.
+# with its file and line. DOS=ON also refuses a name that is not 8.3. The
+# tree holds only what the source holds.
 #   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -P help_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/oem_letters.cmake)
@@ -69,5 +70,12 @@ foreach(dir HELP NLS)
     file(READ ${SOURCE}/${dir}/${name} text)
     to_oem("${dir}/${name}" "${text}" converted)
     file(WRITE ${TREE}/${dir}/${name} "${converted}")
+  endforeach()
+  # A file gone from the source (a topic renamed) goes from the tree too.
+  file(GLOB present RELATIVE ${TREE}/${dir} ${TREE}/${dir}/*)
+  foreach(name ${present})
+    if(NOT name IN_LIST files)
+      file(REMOVE ${TREE}/${dir}/${name})
+    endif()
   endforeach()
 endforeach()
