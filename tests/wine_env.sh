@@ -8,14 +8,28 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
 
 # wine_in DIR COMMAND...: runs COMMAND with the prefix DIR, its home and its
-# temporary folder. Debian's Wine server makes its socket's folder in
-# TMPDIR and writes that folder's name into the prefix (DIR/wineserver):
-# in DIR/.tmp it goes with the prefix, and so does what a test puts there.
+# temporary folder; `wine_in DIR exec COMMAND...` puts it in the shell's
+# place. Debian's Wine server makes its socket's folder in TMPDIR and writes
+# that folder's name into the prefix (DIR/wineserver): in DIR/.tmp it goes
+# with the prefix, and so does what a test puts there.
+# Address randomization is off for Wine and everything it starts: Debian's
+# wine64 loader has no preloader and lies at 0x7d000000, and the kernel puts
+# its heap anywhere in the 1 GB above it, now and then over 0x7ffe0000,
+# where Wine must map the shared user data; that launch then fails at once
+# ("failed to map the shared user data"), a test with no output or a
+# program that cmd.exe "can't recognize". Without randomization the heap
+# lies right behind the loader.
 wine_in() {
   local dir=$1
   shift
-  WINEPREFIX=$dir HOME=$dir/.home TMPDIR=$dir/.tmp XDG_CONFIG_HOME=$dir/.home/.config \
-    XDG_DATA_HOME=$dir/.home/.local/share XDG_CACHE_HOME=$dir/.home/.cache "$@"
+  local run=(env WINEPREFIX="$dir" HOME="$dir/.home" TMPDIR="$dir/.tmp"
+    XDG_CONFIG_HOME="$dir/.home/.config" XDG_DATA_HOME="$dir/.home/.local/share"
+    XDG_CACHE_HOME="$dir/.home/.cache" setarch "$(uname -m)" -R)
+  if [ "$1" = exec ]; then
+    shift
+    exec "${run[@]}" "$@"
+  fi
+  "${run[@]}" "$@"
 }
 
 # wine_new_prefix WINE DIR [TEMPLATE]: makes the empty folder DIR a prefix,
