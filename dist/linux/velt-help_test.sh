@@ -23,7 +23,7 @@ install() {
   for lang in "$@"; do echo "index $lang" >"$dir/HELP/INDEX.$lang"; done
   cat >"$dir/bin/help" <<'STUB'
 #!/bin/sh
-printf 'LANG=%s PAGER=%s COMSPEC=%s NLSPATH=%s LC_CTYPE=%s\n' "$LANG" "$PAGER" "$COMSPEC" "$NLSPATH" "${LC_CTYPE-unset}"
+printf 'LANG=%s PAGER=%s COMSPEC=%s NLSPATH=%s LC_CTYPE=%s LESSCHARSET=%s\n' "$LANG" "$PAGER" "$COMSPEC" "$NLSPATH" "${LC_CTYPE-unset}" "$LESSCHARSET"
 printf '[%s]' "$@"
 echo
 case $1 in [0-9]) exit "$1" ;; esac
@@ -144,8 +144,17 @@ while read -r lang lc_ctype lc_all expected; do
   [ "$lc_all" = - ] || settings+=("LC_ALL=$lc_all")
   run "$script" "${settings[@]}"
   name="character set: LANG=$lang LC_CTYPE=$lc_ctype LC_ALL=$lc_all: LC_CTYPE=$expected"
-  if [[ $(head -1 "$work/out") == *" LC_CTYPE=$expected" ]]; then ok "$name"; else fail "$name"; cat "$work/out"; fi
+  if [[ $(head -1 "$work/out") == *" LC_CTYPE=$expected "* ]]; then ok "$name"; else fail "$name"; cat "$work/out"; fi
 done <<<"$ctypes"
+# less reads the texts as UTF-8, unless the user names its character set.
+for charset in - latin1; do
+  settings=(LANG=de_DE.UTF-8)
+  [ "$charset" = - ] || settings+=("LESSCHARSET=$charset")
+  run "$script" "${settings[@]}"
+  expected=${charset/-/utf-8}
+  name="less's character set: LESSCHARSET=$charset: $expected"
+  if [[ $(head -1 "$work/out") == *" LESSCHARSET=$expected" ]]; then ok "$name"; else fail "$name"; cat "$work/out"; fi
+done
 
 # The arguments reach HELP as they were given, and its status is the
 # wrapper's.
