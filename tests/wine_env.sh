@@ -22,6 +22,7 @@ export WINEDLLOVERRIDES=winemenubuilder.exe=d
 wine_in() {
   local dir=$1
   shift
+  mkdir -p "$dir/.tmp" || return 1  # also in a prefix an older run made
   local run=(env WINEPREFIX="$dir" HOME="$dir/.home" TMPDIR="$dir/.tmp"
     XDG_CONFIG_HOME="$dir/.home/.config" XDG_DATA_HOME="$dir/.home/.local/share"
     XDG_CACHE_HOME="$dir/.home/.cache" setarch "$(uname -m)" -R)
