@@ -25,8 +25,8 @@ import sys
 from unicorn import Uc, UcError, UC_ARCH_X86, UC_MODE_16, UC_HOOK_CODE, UC_HOOK_INTR
 from unicorn import x86_const as r
 
-PSP = 0x1000  # the segment DOS gives the program
-ENVIRONMENT = 0x0F00
+from dos_image import ENVIRONMENT, PSP, load_image
+
 STEPS = 2_000_000  # far more than HELP /? needs: a runaway ends here
 
 PREFIXES = {0x26, 0x2E, 0x36, 0x3E, 0xF0, 0xF2, 0xF3}
@@ -54,25 +54,8 @@ PROCESSORS = {
 
 
 def load(uc, image):
-    magic, last, pages, relocations, header, _, _, ss, sp, _, ip, cs = struct.unpack_from("<12H", image)
-    assert magic == 0x5A4D, "not an MZ image"
-    assert relocations == 0, "a tiny-model image has no relocations"
-    size = (pages - 1) * 512 + (last or 512) - header * 16
-    module = image[header * 16 : header * 16 + size]
     environment = b"COMSPEC=C:\\COMMAND.COM\0\0" + struct.pack("<H", 1) + b"C:\\VELT\\BIN\\HELP.EXE\0"
-    uc.mem_write(ENVIRONMENT * 16, environment)
-    tail = b" /?"
-    psp = bytearray(256)
-    psp[0:2] = b"\xcd\x20"
-    struct.pack_into("<H", psp, 2, 0xA000)  # the end of memory
-    struct.pack_into("<H", psp, 0x2C, ENVIRONMENT)
-    psp[0x80] = len(tail)
-    psp[0x81 : 0x81 + len(tail) + 1] = tail + b"\r"
-    uc.mem_write(PSP * 16, bytes(psp))
-    uc.mem_write((PSP + 0x10) * 16, module)
-    for reg, value in ((r.UC_X86_REG_DS, PSP), (r.UC_X86_REG_ES, PSP), (r.UC_X86_REG_SS, (PSP + 0x10 + ss) & 0xFFFF),
-                       (r.UC_X86_REG_SP, sp), (r.UC_X86_REG_CS, (PSP + 0x10 + cs) & 0xFFFF), (r.UC_X86_REG_IP, ip)):
-        uc.reg_write(reg, value)
+    load_image(uc, image, environment, b" /?")
 
 
 def run(image, processor):
