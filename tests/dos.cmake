@@ -47,8 +47,10 @@ set_target_properties(screen_keys PROPERTIES OUTPUT_NAME KEYS SUFFIX .EXE)
 dos_program_name(screen_keys KEYS)
 # PAGE.EXE: its screens after each key, its output to a file, its lines.
 add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox_page_test.sh ${CMAKE_BINARY_DIR} ${src})
-# PAGE.EXE, packed, within 8 KB.
+# PAGE.EXE, packed, within 8 KB; HELP.EXE within 16 KiB.
 add_test(NAME dos_page_size
   COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_BINARY_DIR}/BIN/PAGE.EXE -DLIMIT=8192 -P ${src}/tests/file_size.cmake)
+add_test(NAME dos_help_size
+  COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:help_program> -DLIMIT=16384 -P ${src}/tests/file_size.cmake)
 # The packer of PAGE.EXE on images of its own.
 add_test(NAME dos_pack_tests COMMAND bash ${src}/tests/dos_pack_test.sh ${HELP_DOS_PACK} ${HELP_DOS_UNPACK})
