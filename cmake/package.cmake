@@ -35,9 +35,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   # Below the synopsis (the summary), lines of at most 80 columns.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HELP shows the help text of a DOS command through a pager, as the HELP
-command of a DOS installation does: the commands of the command
-interpreter and the common external commands, in English, German, French
-and Spanish.
+command of a DOS installation does: the command interpreter, batch
+files, CONFIG.SYS, memory, keyboard and screen, disks and files and the
+other external commands, in English, German, French and Spanish.
 .
 The command velt-help runs it with the settings a Linux session needs,
 the language taken from the locale.")
