@@ -17,10 +17,11 @@ QUÉ HACE
 
   El índice agrupa los temas: los comandos del intérprete, los archivos por
   lotes, los comandos de CONFIG.SYS, la memoria, el teclado, la pantalla y
-  el país, los discos y archivos, los demás comandos externos y HELP, este
-  texto. Un nombre de más de ocho letras se explica en el tema al que
-  pertenece (DEVICEHIGH en DEVICE, los comandos de los menús en CONFIG), o
-  con las ocho letras a las que DOS lo acorta (LASTDRIV).
+  el país, los discos y archivos, los demás comandos externos y, por
+  último, HELP (este texto) y PAGE. Un nombre de más de ocho letras se
+  explica en el tema al que pertenece (DEVICEHIGH en DEVICE, los comandos
+  de los menús en CONFIG), o con las ocho letras a las que DOS lo acorta
+  (LASTDRIV).
 
   HELP compone la ruta del archivo (directorio de ayuda \ tema . idioma,
   por ejemplo C:\VELT\HELP\COPY.ES, o INDEX.ES sin tema), ejecuta el

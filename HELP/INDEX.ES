@@ -124,9 +124,10 @@ Otros comandos externos:
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
 
-El propio HELP:
+HELP y PAGE:
 
   HELP      Cómo funciona HELP: preparación, ajustes, códigos e idiomas
+  PAGE      Muestra un archivo de texto o la salida de un comando por pantallas
 
 HELP sin tema muestra este índice; HELP /? muestra un breve resumen de su
 uso. Un tema puede escribirse en mayúsculas o minúsculas. Un tema que

@@ -20,4 +20,4 @@ MORE se detiene tras cada pantalla llena; pulse una tecla para ver la
 siguiente, o Ctrl+C para terminar. Algunas versiones aceptan también un
 nombre de archivo (MORE nombre_archivo).
 
-Vea también: TYPE, SORT, FIND, DIR
+Vea también: TYPE, SORT, FIND, DIR, PAGE

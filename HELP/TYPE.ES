@@ -18,4 +18,4 @@ Ejemplos:
 TYPE se detiene en la primera marca de fin de archivo (Ctrl+Z). Un archivo
 que no es de texto aparece como una serie de caracteres sin sentido.
 
-Vea también: MORE, COPY, DIR
+Vea también: MORE, COPY, DIR, PAGE
