@@ -6,8 +6,7 @@ Sintaxis:
   /X           Trata aparte las teclas de cursor y de edición propias del
                teclado ampliado, sin confundirlas con las del teclado
                numérico (DOS 4 y posteriores).
-  /K           No tiene en cuenta las teclas de más del teclado ampliado;
-               úselo si CONFIG.SYS lleva SWITCHES=/K.
+  /K           No tiene en cuenta las teclas de más del teclado ampliado.
   /R           Ajusta el desplazamiento de las líneas para los programas
                lectores de pantalla (DOS 6 y posteriores).
 
@@ -42,4 +41,4 @@ PROMPT, ECHO o TYPE de un archivo que las contenga; los programas que
 escriben directamente en la pantalla no las usan. MODE CON LINES necesita
 ANSI.SYS.
 
-Vea también: PROMPT, MODE, ECHO, TYPE, DEVICE, SWITCHES, CONFIG
+Vea también: PROMPT, MODE, ECHO, TYPE, DEVICE, CONFIG

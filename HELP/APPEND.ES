@@ -20,4 +20,4 @@ Ejemplos:
 APPEND existe en DOS 3.3 y posteriores. Un programa puede guardar un
 archivo hallado así en el directorio actual, y no donde lo encontró.
 
-Vea también: PATH, SET
+Vea también: PATH, SET, SUBST

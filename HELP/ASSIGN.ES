@@ -6,7 +6,7 @@ Sintaxis:
 
   x            La unidad que se redirige.
   y            La unidad a la que irán las peticiones para x.
-  /STATUS      Muestra las asignaciones actuales (DOS 5).
+  /STATUS      Muestra las asignaciones actuales.
   ASSIGN sin parámetros deshace todas las asignaciones.
 
 Ejemplos:

@@ -20,8 +20,8 @@ Líneas y comandos:
   IF ERRORLEVEL n comando
                Ejecuta el comando si el último programa terminó con un
                código de salida n o mayor; CHOICE da así la tecla pulsada.
-  CALL otro    Ejecuta otro archivo por lotes y vuelve (DOS 3.3 y posteriores).
-  REM, PAUSE   Un comentario; una espera hasta que se pulse una tecla.
+  CALL otro    Ejecuta otro archivo por lotes y vuelve (DOS 3.3 y posteriores;
+               antes, COMMAND /C); sin CALL no se vuelve al primero.
 
 Redirección y tuberías:
   comando < archivo    El comando lee su entrada del archivo.
@@ -43,4 +43,4 @@ Ejemplos:
 AUTOEXEC.BAT, en el directorio raíz del disco de arranque, se ejecuta al
 iniciar DOS; suele fijar PATH y PROMPT y cargar programas residentes.
 
-Vea también: CALL, CHOICE, ECHO, FOR, GOTO, IF, PAUSE, REM, SHIFT
+Vea también: CALL, CHOICE, ECHO, FOR, GOTO, IF, PAUSE, REM, SHIFT, SET, COMMAND

@@ -18,6 +18,6 @@ Un búfer guarda un sector leído o escrito hace poco, para no tener que ir
 otra vez al disco. Sin BUFFERS, DOS elige un número según la memoria y
 las unidades del ordenador. Los búferes de más gastan memoria
 convencional; con DOS=HIGH, DOS los pone en la memoria alta si caben.
-Con una caché de disco como SMARTDRV bastan unos pocos.
+Con una caché de disco como SMARTDRV bastan de 10 a 20.
 
 Vea también: CONFIG, FILES, SMARTDRV, DOS

@@ -3,10 +3,9 @@ CHCP - Muestra o cambia la página de códigos que usa DOS.
 Sintaxis:
   CHCP [página]
 
-  página       El número de la página de códigos que se activa, por
-               ejemplo 437 (EE. UU.) u 850 (multilingüe). Tiene que ser una
-               de las que admite el país fijado con COUNTRY.
-  CHCP sin parámetros muestra la página de códigos activa.
+  página       La página que se activa, una de las del país fijado con
+               COUNTRY: 437 (EE. UU.), 850 (multilingüe), 852 (eslava),
+               860 (portugués), 863 (francés canadiense) u 865 (nórdica).
 
 Ejemplos:
   CHCP
@@ -18,5 +17,6 @@ CHCP existe en DOS 3.3 y posteriores. Necesita que NLSFUNC esté cargado,
 y lee el archivo de país (COUNTRY.SYS o el que nombra COUNTRY). Cambia la
 página de todos los dispositivos que la tienen preparada: la pantalla,
 con DISPLAY.SYS en CONFIG.SYS y MODE CON CP PREPARE; el teclado, con KEYB.
+Para cambiar un solo dispositivo, use MODE dispositivo CP SELECT=página.
 
 Vea también: NLSFUNC, MODE, KEYB, COUNTRY

@@ -7,7 +7,7 @@ Sintaxis:
   datos2       Con qué se comparan (en un directorio, los del mismo nombre).
   /D /A        Muestra los bytes distintos en decimal, o como caracteres.
   /L           Indica el número de línea en vez de la posición.
-  /N=número    Compara solo ese número de líneas del principio.
+  /N=número    Compara solo ese número de líneas, aunque los tamaños difieran.
   /C           No distingue mayúsculas de minúsculas.
 
 Ejemplos:

@@ -6,18 +6,18 @@ fijan sus ajustes y se cargan los controladores, una orden por línea:
 BREAK, BUFFERS, COUNTRY, DEVICE, DEVICEHIGH, DOS, DRIVPARM, FCBS, FILES,
 INSTALL, LASTDRIVE, NUMLOCK, REM, SET, SHELL, STACKS y SWITCHES. Los
 cambios valen cuando se reinicia el ordenador.
-Los controladores se cargan en el orden de sus líneas DEVICE; después, los
+Los controladores se cargan en el orden de sus líneas DEVICE (primero
+HIMEM.SYS, luego EMM386.EXE, luego las líneas DEVICEHIGH); después, los
 programas de INSTALL; por último, el intérprete de SHELL, que ejecuta
 AUTOEXEC.BAT.
 
 Al arrancar (DOS 6 y posteriores):
   F5           Salta CONFIG.SYS y AUTOEXEC.BAT por completo.
-  F8           Pregunta por cada línea de CONFIG.SYS y por AUTOEXEC.BAT.
+  F8           Pregunta por cada línea de CONFIG.SYS.
   DEVICE?=     Un ? tras el nombre del comando pregunta solo por esa línea.
   SWITCHES=/N  Desactiva F5 y F8.
 
-Menú de arranque (DOS 6 y posteriores), en bloques que empiezan con
-[nombre]:
+Menú de arranque (DOS 6 y posteriores), en bloques que empiezan con [nombre]:
   [MENU]       El bloque que describe el menú.
   MENUITEM=bloque[,texto]       Una opción: ejecuta el bloque [bloque].
   SUBMENU=bloque[,texto]        Una opción que abre el menú de [bloque].
@@ -43,4 +43,4 @@ Ejemplo:
   DEVICE=C:\DOS\EMM386.EXE NOEMS
       Ofrece dos arranques; sin respuesta en 10 segundos, elige NORMAL.
 
-Vea también: DEVICE, DOS, FILES, BUFFERS, SHELL, SWITCHES, BATCH, HIMEM
+Vea también: DEVICE, DOS, FILES, INSTALL, SHELL, SWITCHES, HIMEM, EMM386, GOTO

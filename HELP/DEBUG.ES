@@ -40,7 +40,7 @@ Ejemplos:
   D 40:0 L 10
       Dentro de DEBUG: muestra 16 bytes de la zona de datos de la BIOS.
 
-Un rango es dir dir, o dir L longitud. Un archivo .COM se carga en CS:0100.
-Lo cambiado en memoria solo llega al disco con W.
+DEBUG existe en todas las versiones. Un rango es dir dir, o dir L longitud.
+Un archivo .COM se carga en CS:0100; lo cambiado solo llega al disco con W.
 
-Vea también: EDIT, EDLIN
+Vea también: EDIT, EDLIN, MEM

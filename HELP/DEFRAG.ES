@@ -20,4 +20,4 @@ Ejemplo:
 DEFRAG existe en DOS 6 y posteriores. No lo use con Windows en marcha, y
 revise antes el disco con CHKDSK /F o SCANDISK.
 
-Vea también: CHKDSK, SCANDISK
+Vea también: CHKDSK, SCANDISK, FASTOPEN

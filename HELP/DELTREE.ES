@@ -18,4 +18,4 @@ DELTREE existe en DOS 6 y posteriores. Borra también los archivos
 ocultos, de sistema y de solo lectura. Revise bien lo que escribe,
 sobre todo con comodines y con /Y: lo borrado así es difícil de recuperar.
 
-Vea también: RD, DEL, UNDELETE, ATTRIB
+Vea también: RD, DEL, ATTRIB, UNDELETE

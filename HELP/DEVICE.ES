@@ -16,8 +16,8 @@ Ejemplos:
   DEVICEHIGH=C:\DOS\ANSI.SYS
       Carga ANSI.SYS en la memoria superior.
 
-DEVICEHIGH existe en DOS 5 y posteriores; necesita DOS=UMB y un
-controlador de memoria superior como EMM386, cargado antes con DEVICE. Si
-no queda sitio, el controlador se carga en la memoria convencional.
+DEVICEHIGH existe en DOS 5 y posteriores; necesita HIMEM.SYS, un controlador
+de memoria superior como EMM386 (con RAM o NOEMS) y DOS=UMB. Si no hay sitio,
+el controlador se carga en la memoria convencional.
 
-Vea también: CONFIG, LH, DOS, HIMEM, EMM386, MEMMAKER, INSTALL
+Vea también: CONFIG, LH, DOS, HIMEM, EMM386, MEMMAKER, INSTALL, ANSI

@@ -20,4 +20,4 @@ formatea si hace falta. No vale para discos duros ni unidades de red,
 SUBST, JOIN o ASSIGN. Códigos de salida: 0 bien, 1 error de lectura o
 escritura no grave, 2 Ctrl+C, 3 error grave, 4 error al empezar.
 
-Vea también: DISKCOMP, XCOPY, FORMAT
+Vea también: DISKCOMP, COPY, XCOPY, FORMAT

@@ -43,4 +43,4 @@ DOSKEY existe en DOS 5 y posteriores. Las macros solo funcionan en el
 símbolo del sistema, no en archivos por lotes. Una macro tapa el comando
 del mismo nombre; escriba un espacio delante para ejecutar el comando.
 
-Vea también: DIR, LH, BATCH, PROMPT
+Vea también: PROMPT, BATCH, LH, DIR

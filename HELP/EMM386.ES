@@ -3,7 +3,7 @@ EMM386 - Memoria expandida y memoria superior en un 386 (EMM386.EXE).
 Sintaxis:
   DEVICE=[unidad:][ruta]EMM386.EXE [ON|OFF|AUTO] [memoria] [RAM|NOEMS]
          [FRAME=dirección | /Pdirección] [X=mmmm-nnnn] [I=mmmm-nnnn]
-         [MIN=n] [HIGHSCAN] [NOVCPI] [L=mínimo]
+         [MIN=n] [HIGHSCAN] [NOVCPI]
   EMM386 [ON|OFF|AUTO]
 
   ON|OFF|AUTO  Activado (por omisión), desactivado, o activado solo cuando
@@ -25,7 +25,6 @@ Sintaxis:
                posteriores); en algunos ordenadores causa fallos.
   NOVCPI       Con NOEMS, desactiva VCPI, la interfaz que usan algunos
                programas de modo protegido.
-  L=mínimo     KB de memoria extendida que deben quedar libres.
 
 Ejemplos:
   DEVICE=C:\DOS\EMM386.EXE NOEMS
@@ -39,8 +38,7 @@ Ejemplos:
 EMM386 existe en DOS 5 y posteriores y necesita un 386 o posterior; su línea
 DEVICE va después de la de HIMEM.SYS. Sin RAM ni NOEMS solo da memoria
 expandida, no memoria superior. En el símbolo del sistema, EMM386 ON, OFF o
-AUTO cambia el estado, pero no se desactiva mientras da memoria superior.
-Con Windows 3.x y con algunos juegos puede hacer falta desactivarlo o
-cargarlo con otros modificadores.
+AUTO cambia el estado. Con Windows 3.x y con algunos juegos puede hacer
+falta desactivarlo o cargarlo con otros modificadores.
 
-Vea también: HIMEM, DOS, DEVICE, LH, MEM, MEMMAKER, CONFIG
+Vea también: HIMEM, DOS, DEVICE, LH, MEMMAKER, MEM, CONFIG

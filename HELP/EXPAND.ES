@@ -16,6 +16,7 @@ Ejemplos:
       Pide el nombre del archivo comprimido y el del destino.
 
 EXPAND existe en DOS 5 y posteriores. Sirve para recuperar un archivo de
-DOS borrado o dañado sin volver a instalar todo el sistema.
+DOS borrado o dañado sin volver a instalar todo el sistema. Dé al destino
+el nombre verdadero del archivo, con su última letra.
 
-Vea también: COPY
+Vea también: COPY, XCOPY

@@ -17,4 +17,4 @@ FASTOPEN existe en DOS 3.3 y posteriores. Solo sirve para discos duros,
 no para disquetes ni unidades de red, y se carga una sola vez. No lo
 tenga cargado mientras DEFRAG u otro programa reorganiza el disco.
 
-Vea también: INSTALL, SMARTDRV, DEFRAG
+Vea también: INSTALL, DEFRAG, SMARTDRV, BUFFERS

@@ -18,4 +18,4 @@ cuyo límite fija FILES. FCBS solo hace falta si un programa antiguo lo pide.
 Antes de DOS 5 se escribía FCBS=n,m, donde m era el número de FCB que DOS no
 debía cerrar por su cuenta.
 
-Vea también: CONFIG, FILES, SHARE
+Vea también: CONFIG, FILES
