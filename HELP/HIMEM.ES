@@ -8,7 +8,7 @@ Sintaxis:
   /A20CONTROL  OFF: controla la línea A20 solo si estaba desactivada.
   /HMAMIN=m    Da la memoria alta solo a quien pida al menos m KB (0 a 63).
   /INT15=xxxx  KB de extendida reservados a los programas que usan la INT 15h.
-  /NUMHANDLES  Bloques de memoria extendida usables a la vez (32 por omisión).
+  /NUMHANDLES  Bloques de extendida usables a la vez, 1 a 128 (32 por omisión).
   /MACHINE:x   El tipo de ordenador, si HIMEM no sabe manejar la línea A20.
   /SHADOWRAM   OFF: libera la RAM que guarda una copia de la ROM.
   /CPUCLOCK    ON: para ordenadores que pierden velocidad con HIMEM cargado.
@@ -20,4 +20,4 @@ Ejemplo:
 
 HIMEM existe en DOS 5 y posteriores; necesita un 286 o posterior.
 
-Vea también: EMM386, DOS, DEVICE, MEM, MEMMAKER, CONFIG
+Vea también: EMM386, DOS, DEVICE, MEM, CONFIG

@@ -20,4 +20,4 @@ muestra las uniones vigentes. A una unidad unida ya no se llega por su
 letra. No use CHKDSK, DISKCOPY, DISKCOMP, FDISK, FORMAT, LABEL, RECOVER,
 RESTORE ni SYS en una unidad de JOIN.
 
-Vea también: SUBST, ASSIGN
+Vea también: SUBST, ASSIGN, CHKDSK, LABEL

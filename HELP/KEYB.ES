@@ -17,7 +17,7 @@ Ejemplos:
   INSTALL=C:\DOS\KEYB.COM LA,850,C:\DOS\KEYBOARD.SYS
       En CONFIG.SYS: teclado latinoamericano con la página de códigos 850.
 
-KEYB existe en DOS 3.3 y posteriores; sin parámetros dice qué teclado usa.
-Ctrl+Alt+F1 pasa al teclado de EE. UU. y Ctrl+Alt+F2 vuelve al de KEYB.
+KEYB existe en DOS 3.3 y posteriores y queda residente. Sin parámetros dice
+qué teclado usa. Ctrl+Alt+F1 pasa al de EE. UU.; Ctrl+Alt+F2, al de KEYB.
 
 Vea también: CHCP, COUNTRY, MODE, NLSFUNC, INSTALL

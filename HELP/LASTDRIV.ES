@@ -14,7 +14,7 @@ Ejemplos:
 LASTDRIVE existe en DOS 3 y posteriores. Sin él, la última letra es la E,
 o la de la última unidad que haya si va más allá. Una letra anterior a
 las unidades que ya existen no se tiene en cuenta. Cada letra ocupa algo
-de memoria, así que no conviene pedir más de las que se usan. SUBST, JOIN
-y las unidades de red solo pueden usar letras hasta la de LASTDRIVE.
+de memoria, así que no conviene pedir más de las que se usan. SUBST y las
+unidades de red solo pueden usar letras hasta la de LASTDRIVE.
 
-Vea también: CONFIG, SUBST, JOIN
+Vea también: CONFIG, SUBST

@@ -16,8 +16,8 @@ Ejemplos:
   LH /L:1 C:\DOS\KEYB SP,,C:\DOS\KEYBOARD.SYS
       Carga KEYB en la primera región de la memoria superior.
 
-LH existe en DOS 5 y posteriores; necesita DOS=UMB y un controlador de
-memoria superior como EMM386. Si el programa no cabe, se carga sin aviso
-en la memoria convencional. MEMMAKER escribe por usted /L y /S.
+LH existe en DOS 5 y posteriores; necesita HIMEM.SYS, DOS=UMB y memoria
+superior (p. ej. de EMM386 con RAM o NOEMS). Si el programa no cabe, se
+carga sin aviso en la memoria convencional. MEMMAKER escribe /L y /S.
 
-Vea también: LOADHIGH, DEVICE, DOS, EMM386, MEMMAKER, MEM
+Vea también: LOADHIGH, DEVICE, DOS, HIMEM, EMM386, MEMMAKER, MEM

@@ -17,7 +17,7 @@ Ejemplos:
   PRINT
       Muestra los archivos que esperan en la cola.
 
-/D, /B, /U, /M, /S y /Q solo valen la primera vez, cuando PRINT se carga
-y queda residente. No cambie ni borre un archivo que espera en la cola.
+PRINT (DOS 2 y posteriores) queda residente: /D, /B, /U, /M, /S y /Q solo
+valen al cargarlo, la primera vez. No cambie ni borre un archivo en cola.
 
-Vea también: TYPE, MODE
+Vea también: TYPE, MODE, GRAPHICS

@@ -15,9 +15,9 @@ Ejemplos:
       Rehace el archivo CARTA.DOC del directorio actual de la unidad B:.
 
 RECOVER existe en DOS 5 y anteriores; no está en DOS 6. Lo que había en
-los sectores ilegibles se pierde. No use nunca RECOVER en una unidad
-entera: convierte cada archivo en un FILEnnnn.REC del directorio raíz y
-pierde todos los nombres de archivos y de directorios. Use mejor CHKDSK o
-una copia de seguridad.
+los sectores ilegibles se pierde. En una unidad entera, RECOVER convierte
+cada archivo en un FILEnnnn.REC del directorio raíz y pierde todos los
+nombres: use mejor CHKDSK o una copia de seguridad. Tampoco use RECOVER
+en unidades de SUBST o de JOIN.
 
 Vea también: CHKDSK, BACKUP, RESTORE, SCANDISK

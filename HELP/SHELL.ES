@@ -15,9 +15,9 @@ Ejemplos:
   SHELL=C:\DOS\COMMAND.COM C:\DOS\ /P /MSG
       Además guarda en memoria los mensajes de error (DOS 5 y posteriores).
 
-Ponga siempre /P: sin él, el intérprete no es permanente y no ejecuta
-AUTOEXEC.BAT. La ruta que sigue al nombre (C:\DOS\ en los ejemplos) dice
-a DOS dónde está COMMAND.COM cuando tiene que volver a cargarlo, y queda
-en la variable COMSPEC.
+SHELL existe en DOS 2 y posteriores y va en CONFIG.SYS. Ponga siempre /P:
+sin él, el intérprete no es permanente y no ejecuta AUTOEXEC.BAT. La ruta
+que sigue al nombre (C:\DOS\ en los ejemplos) dice dónde está COMMAND.COM
+cuando DOS tiene que volver a cargarlo; queda en la variable COMSPEC.
 
 Vea también: CONFIG, COMMAND, SET, EXIT

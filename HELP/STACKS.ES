@@ -17,4 +17,4 @@ ordenadores de tipo AT y posteriores, y 0,0 en los PC y XT. Si DOS se
 detiene con un mensaje de desbordamiento de la pila interna, aumente los
 valores.
 
-Vea también: CONFIG, BUFFERS, FILES
+Vea también: CONFIG, BUFFERS, FILES, MEM

@@ -13,11 +13,10 @@ Sintaxis:
   /STATUS      Muestra la protección de cada unidad; /PURGE vacía SENTRY.
 
 Ejemplos:
-  UNDELETE
-      Ofrece uno a uno los archivos borrados del directorio actual.
   UNDELETE A:\*.TXT
       Recupera los .TXT borrados de A:\; sin /S ni /T, pide la primera letra.
 
-UNDELETE existe desde DOS 5; DOS 5 solo tiene /LIST, /ALL, /DT y /DOS.
+UNDELETE existe desde DOS 5; DOS 5 solo tiene /LIST, /ALL, /DT y /DOS, y
+el registro lo hace MIRROR /T. Con /ALL, un # sustituye la primera letra.
 
-Vea también: DEL, DELTREE, UNFORMAT
+Vea también: DEL, ERASE, DELTREE, UNFORMAT
