@@ -13,7 +13,7 @@ Ejemplos:
   SHELL=C:\DOS\COMMAND.COM C:\DOS\ /E:1024 /P
       Usa el COMMAND.COM de C:\DOS con 1024 bytes de entorno.
   SHELL=C:\DOS\COMMAND.COM C:\DOS\ /P /MSG
-      Guarda también los mensajes de error en memoria (arranque de disquete).
+      Guarda en memoria los mensajes de error, útil si arranca de disquete.
 
 SHELL existe en DOS 2 y posteriores y va en CONFIG.SYS. Ponga siempre /P:
 sin él, el intérprete no es permanente y no ejecuta AUTOEXEC.BAT. La ruta
