@@ -167,8 +167,8 @@ expect_file "the DOS ZIP: PAGE, found along PATH, copies the manual whole to a f
 # on the PATH (WINEPATH), and HELP run through VHELP.CMD in the session's
 # LANG, as Wine hands it on.
 zip=$packages/$name-$version-windows.zip
-prefix=$(mktemp -d "$work/wine-XXXXXX")
-wine_new_prefix "$wine" "$prefix"
+prefix=$(mktemp -d "$work/wine-XXXXXX") || exit 1
+wine_new_prefix "$wine" "$prefix" || { fail "no Wine prefix could be made in $prefix"; exit 1; }
 unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
 same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.CMD "${expected[@]}"

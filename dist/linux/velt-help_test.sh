@@ -157,12 +157,13 @@ for charset in - latin1; do
 done
 
 # The arguments reach HELP as they were given, and its status is the
-# wrapper's.
+# wrapper's. '$PATH' is a literal word: a wrapper that expanded it would
+# hand on the test's PATH instead; nothing here reads a variable's value.
 for status in 0 1 2 7; do
-  timeout -k 5 20 env -i PATH="$bare" "$script" "$status" 'a b' '' '*' '$HOME' >"$work/out" 2>&1
+  timeout -k 5 20 env -i PATH="$bare" "$script" "$status" 'a b' '' '*' '$PATH' >"$work/out" 2>&1
   got=$?
   check_that "the arguments as given and HELP's status $status" \
-    test "$got" = "$status" -a "$(sed -n 2p "$work/out")" = "[$status][a b][][*][\$HOME]"
+    test "$got" = "$status" -a "$(sed -n 2p "$work/out")" = "[$status][a b][][*][\$PATH]"
 done
 # Called by a relative path from its own folder, and by sh with its name.
 (cd "$dir/bin" && timeout -k 5 20 env -i PATH="$bare" sh velt-help 0 >"$work/out" 2>&1)
