@@ -4,6 +4,7 @@
 #include "launcher/help.h"
 
 #include "catalog/catalog.h"
+#include "catalog/usage.h"
 #include "paths/paths.h"
 #include "platform/platform.h"
 #include "text/text.h"
@@ -15,15 +16,6 @@ constexpr int kStatusAfterPager = 2;
 // Lives for the whole run: the help directory of a run is a view of it.
 Text default_dir;
 
-// A line of the usage screen: its format is `before` "%s" `after`, and the
-// catalog text only ever fills the "%s", so a "%" in it prints as it is.
-struct UsageLine {
-    std::string_view before;
-    int number;
-    std::string_view default_text;
-    std::string_view after;
-};
-
 constexpr UsageLine kUsage[] = {
     {"HELP: ", 0, "Display a help topic", "\n"},
     {"", 1, "Usage:", "\n"},
@@ -33,8 +25,6 @@ constexpr UsageLine kUsage[] = {
     {"  HELPPATH: ", 5, "Directory that contains your help files", "\n"},
     {"  LANG: ", 6, "Preferred language for your help files", "\n"},
 };
-
-bool asks_for_usage(std::string_view arg) { return arg.substr(0, 2) == "/?"; }
 
 // No topic names the index; a topic holding a "\" is a path of its own;
 // any other is a file of the help directory with the language as extension.
@@ -79,16 +69,7 @@ void show_topic(int catalog_id, std::string_view program, std::optional<std::str
 int run(int catalog_id, std::span<const char* const> args) {
     std::string_view program = args.empty() ? std::string_view() : args[0];
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
-    for (std::string_view word : words) {
-        if (asks_for_usage(word)) {
-            help_usage(catalog_id);
-            return 0;
-        }
-    }
-    if (words.size() > 1) {
-        help_usage(catalog_id);
-        return 1;
-    }
+    if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
     std::optional<std::string_view> topic;
     if (!words.empty()) topic = words[0];
     show_topic(catalog_id, program, topic);
@@ -105,13 +86,7 @@ int help_run(std::span<const char* const> args) {
     return status;
 }
 
-void help_usage(int catalog_id) {
-    for (const UsageLine& usage : kUsage) {
-        platform_write(Stream::Error, usage.before);
-        platform_write(Stream::Error, catalog_get(catalog_id, 0, usage.number, usage.default_text));
-        platform_write(Stream::Error, usage.after);
-    }
-}
+void help_usage(int catalog_id) { usage_write(catalog_id, kUsage); }
 
 std::optional<std::string_view> help_default_dir(std::string_view program_path) {
     if (program_path.empty()) return "C:\\VELT\\HELP";

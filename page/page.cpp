@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "catalog/usage.h"
 #include "platform/dos/console.h"
 #include "platform/platform.h"
 
@@ -18,15 +19,6 @@ constexpr char kCtrlC = 0x03;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kEscape = 0x1B;
 constexpr int kTabStops = 8;
-
-// A line of the usage screen: `before`, the catalog's text of message
-// `number` of set 0 (or `default_text`), `after`.
-struct UsageLine {
-    std::string_view before;
-    int number;
-    std::string_view default_text;
-    std::string_view after;
-};
 
 constexpr UsageLine kUsage[] = {
     {"PAGE: ", 0, "Display a text file a screen at a time", "\n"},
@@ -60,14 +52,6 @@ struct Screen {
 };
 
 Screen screen;
-
-void usage(int catalog_id) {
-    for (const UsageLine& line : kUsage) {
-        platform_write(Stream::Error, line.before);
-        platform_write(Stream::Error, catalog_get(catalog_id, 0, line.number, line.default_text));
-        platform_write(Stream::Error, line.after);
-    }
-}
 
 // Written piece by piece, so that it needs no memory.
 void not_found(int catalog_id, std::string_view name) {
@@ -218,20 +202,9 @@ void copy() {
     }
 }
 
-bool asks_for_usage(std::string_view word) { return word.substr(0, 2) == "/?"; }
-
 int run(int catalog_id, std::span<const char* const> args) {
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
-    for (std::string_view word : words) {
-        if (asks_for_usage(word)) {
-            usage(catalog_id);
-            return 0;
-        }
-    }
-    if (words.size() > 1) {
-        usage(catalog_id);
-        return 1;
-    }
+    if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
     input.emplace();
     if (words.empty()) {
         console_standard_input(*input);

@@ -18,6 +18,7 @@ if(NOT IS_DIRECTORY "${SOURCE}" OR NOT OUT)
   message(FATAL_ERROR "expected_texts.cmake: SOURCE and OUT must be given")
 endif()
 set(help_cpp ${SOURCE}/launcher/help.cpp)
+set(usage_cpp ${SOURCE}/catalog/usage.cpp)
 
 # The text of the C string literal body LITERAL (between its quotes, which
 # the caller's pattern keeps out) in VAR. "\n" is the only escape taken.
@@ -87,10 +88,11 @@ if(rows EQUAL 0)
   message(FATAL_ERROR "${help_cpp}: the usage table has no row")
 endif()
 math(EXPR last_row "${rows} - 1")
-# Each row's text is message `number` of set 0.
-string(FIND "${program}" "catalog_get(catalog_id, 0, usage.number, usage.default_text)" at)
+# Each row's text is message `number` of set 0, as the usage module writes it.
+file(READ ${usage_cpp} usage_program)
+string(FIND "${usage_program}" "catalog_get(catalog_id, 0, line.number, line.default_text)" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "${help_cpp}: the usage screen no longer takes its texts from set 0 as this reader knows")
+  message(FATAL_ERROR "${usage_cpp}: the usage screen no longer takes its texts from set 0 as this reader knows")
 endif()
 
 # The failure line: five pieces on standard output, a literal, the pager,

@@ -1,6 +1,6 @@
 # expected_texts.cmake on a small tree of its own, laid out as the sources
-# are (launcher/help.cpp with the usage table and the failure line, NLS/
-# with catalogs), changed in one way for each case: a change it cannot read
+# are (launcher/help.cpp with the usage table and the failure line,
+# catalog/usage.cpp that writes the table, NLS/ with catalogs), changed in one way for each case: a change it cannot read
 # as the program would must stop it with an error that names the fault and
 # leave no texts; a message changed in a catalog or a default must show in
 # the texts it makes.
@@ -26,20 +26,21 @@ FailureLine failure_line(int catalog_id, std::string_view pager) {
 }
 
 }  // namespace
-
-void help_usage(int catalog_id) {
-    for (const UsageLine& usage : kUsage) {
-        platform_write(Stream::Error, usage.before);
-        platform_write(Stream::Error, catalog_get(catalog_id, 0, usage.number, usage.default_text));
-        platform_write(Stream::Error, usage.after);
+]])
+set(usage_program [[
+void usage_write(int catalog_id, std::span<const UsageLine> lines) {
+    for (const UsageLine& line : lines) {
+        platform_write(Stream::Error, line.before);
+        platform_write(Stream::Error, catalog_get(catalog_id, 0, line.number, line.default_text));
+        platform_write(Stream::Error, line.after);
     }
 }
 ]])
 set(catalog "# A comment.\n0.0:Tut etwas\n\n0.1:Ding\n0.3:Eine Einstellung\n1.0:Geht nicht.\n")
 
 # run(NAME FILE FROM TO EXPECTED...): the tree with FROM replaced by TO in
-# FILE (launcher/help.cpp or NLS/help.DE; no FROM: as it is), and the
-# generator run on it. EXPECTED is a piece of the error it must report, or
+# FILE (launcher/help.cpp, catalog/usage.cpp or NLS/help.DE; no FROM: as it
+# is), and the generator run on it. EXPECTED is a piece of the error it must report, or
 # "ok" and the lines that its shell file must then hold (a list: none may
 # hold a "[" without its "]").
 function(run name file from to expected)
@@ -48,6 +49,7 @@ function(run name file from to expected)
   set(tree ${SCRATCH}/${case})
   file(REMOVE_RECURSE ${tree})
   file(WRITE ${tree}/launcher/help.cpp "${program}")
+  file(WRITE ${tree}/catalog/usage.cpp "${usage_program}")
   file(WRITE ${tree}/NLS/help.DE "${catalog}")
   file(WRITE ${tree}/NLS/help.FR "0.1:chose\n")
   file(READ ${tree}/${file} text)
@@ -97,6 +99,7 @@ function(run name file from to expected)
 endfunction()
 
 set(cpp launcher/help.cpp)
+set(usage catalog/usage.cpp)
 set(de NLS/help.DE)
 set(en_screen [[usage_screen_EN=$'TOOL: Does a thing\n  TOOL [ thing ]\n  VAR: A setting\n']])
 set(de_screen [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding ]\n  VAR: Eine Einstellung\n']])
@@ -134,7 +137,7 @@ run("a table without rows" ${cpp} [[    {"TOOL: ", 0, "Does a thing", "\n"},
     {"  TOOL [ ", 1, "thing", " ]\n"},
     {"  VAR: ", 3, "A setting", "\n"},
 ]] "" "the usage table has no row")
-run("the texts from another set" ${cpp} "catalog_get(catalog_id, 0, usage.number" "catalog_get(catalog_id, 2, usage.number"
+run("the texts from another set" ${usage} "catalog_get(catalog_id, 0, line.number" "catalog_get(catalog_id, 2, line.number"
   "set 0")
 run("one more piece in the failure line" ${cpp} [["Cannot run it."), "\n"}}]] [["Cannot run it."), "!", "\n"}}]]
   "failure_line no longer holds")

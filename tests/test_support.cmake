@@ -12,7 +12,7 @@ include_guard(GLOBAL)
 
 set(HELP_EXPECTED_TEXTS ${CMAKE_BINARY_DIR}/generated/tests)
 file(GLOB HELP_EXPECTED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NLS/help.*)
-list(APPEND HELP_EXPECTED_SOURCES ${PROJECT_SOURCE_DIR}/launcher/help.cpp
+list(APPEND HELP_EXPECTED_SOURCES ${PROJECT_SOURCE_DIR}/launcher/help.cpp ${PROJECT_SOURCE_DIR}/catalog/usage.cpp
   ${PROJECT_SOURCE_DIR}/tests/expected_texts.cmake ${PROJECT_SOURCE_DIR}/tests/expected_texts.h.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HELP_EXPECTED_SOURCES})
 execute_process(
