@@ -20,10 +20,10 @@ Usage: dos_exec_count.py HELP.EXE CATALOG BOUND
 import struct
 import sys
 
-from unicorn import Uc, UcError, UC_ARCH_X86, UC_MODE_16, UC_HOOK_CODE, UC_HOOK_INTR
+from unicorn import Uc, UC_ARCH_X86, UC_MODE_16
 from unicorn import x86_const as r
 
-from dos_image import ENVIRONMENT, PSP, load_image
+from dos_image import ENVIRONMENT, PSP, load_image, run_image
 
 STEPS = 2_000_000  # a runaway ends here
 COMSPEC = "C:\\COMMAND.COM"
@@ -126,13 +126,7 @@ def run(image, files):
             seen["unknown"] = f"int 21h, function {function:02x}h"
             uc.emu_stop()
 
-    uc.hook_add(UC_HOOK_CODE, on_code)
-    uc.hook_add(UC_HOOK_INTR, on_interrupt)
-    start = uc.reg_read(r.UC_X86_REG_CS) * 16 + uc.reg_read(r.UC_X86_REG_IP)
-    try:
-        uc.emu_start(start, 0x100000, count=STEPS)
-    except UcError as e:
-        seen["unknown"] = f"emulator stopped: {e}"
+    seen["unknown"] = run_image(uc, on_code, on_interrupt, STEPS) or seen["unknown"]
     return seen
 
 

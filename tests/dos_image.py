@@ -1,9 +1,11 @@
 """Loads a tiny-model MZ image into a unicorn machine as DOS would: the
 environment block at ENVIRONMENT, the program segment prefix at PSP with the
-command tail, the module right behind it, and the registers DOS sets."""
+command tail, the module right behind it, and the registers DOS sets; and
+runs it with the caller's hooks."""
 
 import struct
 
+from unicorn import UcError, UC_HOOK_CODE, UC_HOOK_INTR
 from unicorn import x86_const as r
 
 PSP = 0x1000  # the segment DOS gives the program
@@ -28,3 +30,16 @@ def load_image(uc, image, environment, tail):
     for reg, value in ((r.UC_X86_REG_DS, PSP), (r.UC_X86_REG_ES, PSP), (r.UC_X86_REG_SS, (PSP + 0x10 + ss) & 0xFFFF),
                        (r.UC_X86_REG_SP, sp), (r.UC_X86_REG_CS, (PSP + 0x10 + cs) & 0xFFFF), (r.UC_X86_REG_IP, ip)):
         uc.reg_write(reg, value)
+
+
+def run_image(uc, on_code, on_interrupt, steps):
+    """Runs the loaded program from CS:IP with the two hooks for at most
+    `steps` instructions; returns what stopped the emulator, or None."""
+    uc.hook_add(UC_HOOK_CODE, on_code)
+    uc.hook_add(UC_HOOK_INTR, on_interrupt)
+    start = uc.reg_read(r.UC_X86_REG_CS) * 16 + uc.reg_read(r.UC_X86_REG_IP)
+    try:
+        uc.emu_start(start, 0x100000, count=steps)
+    except UcError as e:
+        return f"emulator stopped: {e}"
+    return None
