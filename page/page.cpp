@@ -5,20 +5,19 @@
 #include "page/page.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "catalog/catalog.h"
 #include "catalog/usage.h"
+#include "page/pager.h"
 #include "platform/dos/console.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr char kCtrlC = 0x03;
 constexpr char kCtrlZ = 0x1A;
-constexpr char kEscape = 0x1B;
-constexpr int kTabStops = 8;
 
 constexpr UsageLine kUsage[] = {
     {"PAGE: ", 0, "Display a text file a screen at a time", "\n"},
@@ -26,32 +25,18 @@ constexpr UsageLine kUsage[] = {
     {"  PAGE [", 2, "file", "]\n"},
     {"  ", 3, "command", " | PAGE\n"},
     {"", 4, "Keys:", "\n"},
-    {"  ", 5, "Space: the next screen", "\n"},
-    {"  ", 6, "Enter: the next line", "\n"},
-    {"  ", 7, "Q, Esc: quit", "\n"},
+    {"  ", 5, "Space, PgDn: the next screen; Enter, Down: the next line", "\n"},
+    {"  ", 6, "B, PgUp: the screen before; Up: the line before", "\n"},
+    {"  ", 8, "Home: the start; End: the last screen", "\n"},
+    {"  ", 9, "/, a text and Enter: the next line holding it; N: the next one", "\n"},
+    {"  ", 10, "Tab, Shift+Tab: the next or previous link; Enter: open it", "\n"},
+    {"  ", 11, "Backspace: back to the file before", "\n"},
+    {"  ", 7, "Q, Esc, Ctrl+C: quit", "\n"},
 };
 
 // The text being read, a block at a time, whatever its size. Made when
 // PAGE runs: its handle's -1 would put its whole block into the image.
 std::optional<TextFile> input;
-
-// The console as PAGE fills it: the rows the screen may still show before
-// the prompt, the column of the row being written, and the bytes on their
-// way to it.
-struct Screen {
-    ConsoleSize size;
-    std::string_view prompt;  // cut to one row, so that erasing it is sure
-    int rows_left = 0;
-    int column = 0;
-    // The row before filled the screen's width, and the console moved to
-    // the next row by itself: a line end right after it ends no other row.
-    bool wrapped = false;
-    bool quit = false;  // a key ended the paging
-    char pending[128];
-    std::size_t used = 0;
-};
-
-Screen screen;
 
 // Written piece by piece, so that it needs no memory.
 void not_found(int catalog_id, std::string_view name) {
@@ -62,134 +47,43 @@ void not_found(int catalog_id, std::string_view name) {
     platform_write(Stream::Error, "\n");
 }
 
-void flush() {
-    console_write({screen.pending, screen.used});
-    screen.used = 0;
+PagerTexts pager_texts(int catalog_id) {
+    return {catalog_get(catalog_id, 1, 0, "Space next, B back, / find, Tab link, Q quit"),
+            catalog_get(catalog_id, 1, 2, "End"), catalog_get(catalog_id, 1, 3, "Not found:"), {}};
 }
 
-void emit(char c) {
-    if (screen.used == sizeof screen.pending) flush();
-    screen.pending[screen.used++] = c;
-}
-
-// The prompt on the row where the text would go on, until a key says how:
-// Space a screen more, Enter a row more, Q, Esc or Ctrl-C no more. The
-// prompt is then erased, and the text goes on in its place. False when the
-// paging ends.
-bool ask() {
-    flush();
-    console_write(screen.prompt);
-    for (;;) {
-        char key = console_key();
-        if (key == ' ') {
-            screen.rows_left = std::max(screen.size.rows - 1, 1);
-        } else if (key == '\r') {
-            screen.rows_left = 1;
-        } else if (key == 'q' || key == 'Q' || key == kEscape || key == kCtrlC) {
-            screen.quit = true;
-        } else {
-            continue;
-        }
-        break;
-    }
-    emit('\r');
-    for (std::size_t i = 0; i < screen.prompt.size(); ++i) emit(' ');
-    emit('\r');
-    flush();
-    return !screen.quit;
-}
-
-// Before anything goes on a new row: the prompt, once the screen is full.
-// Asked only when there is more to show, so that the last screen has none.
-bool room_for_row() { return screen.column != 0 || screen.rows_left != 0 || ask(); }
-
-void end_row() {
-    screen.column = 0;
-    --screen.rows_left;
-}
-
-bool put_cell(char c) {
-    if (!room_for_row()) return false;
-    screen.wrapped = false;
-    emit(c);
-    if (++screen.column == screen.size.columns) {
-        end_row();
-        screen.wrapped = true;
-    }
+// A help file that is not there: the index of its folder, with its
+// extension, shown under a line that names the topic. False when the
+// folder holds no such index.
+bool show_index_for(int catalog_id, std::string_view path) {
+    std::size_t folder = path.find_last_of("\\:");
+    folder = folder == std::string_view::npos ? 0 : folder + 1;
+    std::string_view name = path.substr(folder);
+    std::size_t dot = name.find('.');
+    std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+    name = name.substr(0, dot);
+    char index[128];
+    constexpr std::string_view kIndex = "INDEX";
+    if (folder + kIndex.size() + extension.size() >= sizeof index) return false;
+    std::memcpy(index, path.data(), folder);
+    std::memcpy(index + folder, kIndex.data(), kIndex.size());
+    std::memcpy(index + folder + kIndex.size(), extension.data(), extension.size());
+    std::size_t length = folder + kIndex.size() + extension.size();
+    index[length] = '\0';
+    int handle = console_open(index);
+    if (handle < 0) return false;
+    char message[80];
+    std::string_view no_help = catalog_get(catalog_id, 1, 4, "There is no help for");
+    std::size_t n = std::min(no_help.size(), sizeof message - 1);
+    std::memcpy(message, no_help.data(), n);
+    message[n++] = ' ';
+    std::size_t name_length = std::min(name.size(), sizeof message - n);
+    std::memcpy(message + n, name.data(), name_length);
+    PagerTexts texts = pager_texts(catalog_id);
+    texts.first_message = {message, n + name_length};
+    pager_run(handle, {index, length}, texts);
+    console_close(handle);
     return true;
-}
-
-bool line_end() {
-    if (screen.wrapped) {
-        screen.wrapped = false;
-        return true;
-    }
-    if (!room_for_row()) return false;
-    emit('\r');
-    emit('\n');
-    end_row();
-    return true;
-}
-
-// A tab goes on to the next multiple of 8 columns, or to the row's end.
-bool tab() {
-    int cells = std::min(kTabStops - screen.column % kTabStops, screen.size.columns - screen.column);
-    for (int i = 0; i < cells; ++i) {
-        if (!put_cell(' ')) return false;
-    }
-    return true;
-}
-
-// A backspace goes back a cell within its row, as the console moves.
-void back_space() {
-    if (screen.column == 0) return;
-    emit('\b');
-    --screen.column;
-}
-
-// One byte of the text: LF ends a line (a CR before it, or anywhere, is
-// dropped); as the console shows them, a bell takes no cell, a backspace
-// goes back one, and every other byte takes one.
-bool show_byte(unsigned char c) {
-    switch (c) {
-    case '\r':
-        return true;
-    case '\n':
-        return line_end();
-    case '\t':
-        return tab();
-    case '\a':
-        emit('\a');
-        return true;
-    case '\b':
-        back_space();
-        return true;
-    default:
-        return put_cell(static_cast<char>(c));
-    }
-}
-
-void show(int catalog_id) {
-    screen.size = console_size();
-    screen.size.rows = std::max(screen.size.rows, 1);
-    screen.size.columns = std::max(screen.size.columns, 2);
-    std::string_view prompt = catalog_get(catalog_id, 1, 0, "-- More (Space, Enter, Q) --");
-    screen.prompt = prompt.substr(0, static_cast<std::size_t>(screen.size.columns - 1));
-    screen.rows_left = std::max(screen.size.rows - 1, 1);
-    bool more = true;
-    while (more && platform_text_fill(*input)) {
-        for (std::size_t i = 0; i < input->len && more; ++i) {
-            unsigned char c = input->buffer[i];
-            more = c != kCtrlZ && show_byte(c);
-        }
-    }
-    // The shell's prompt starts a row of its own after a last line that has
-    // no line end.
-    if (!screen.quit && screen.column != 0) {
-        emit('\r');
-        emit('\n');
-    }
-    flush();
 }
 
 // To a file or another device: every byte up to the first Ctrl-Z, as it is.
@@ -206,14 +100,19 @@ int run(int catalog_id, std::span<const char* const> args) {
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
     if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
     input.emplace();
+    bool to_screen = console_is_output();
     if (words.empty()) {
-        console_standard_input(*input);
+        input->handle = 0;
     } else if (!platform_text_open(*input, words[0])) {
+        if (to_screen && show_index_for(catalog_id, words[0])) return 1;
         not_found(catalog_id, words[0]);
         return 1;
     }
-    if (console_is_output()) {
-        show(catalog_id);
+    if (to_screen) {
+        if (!pager_run(static_cast<int>(input->handle), words.empty() ? std::string_view() : words[0],
+                       pager_texts(catalog_id))) {
+            copy();
+        }
     } else {
         copy();
     }
