@@ -15,6 +15,7 @@
 
 namespace {
 
+using namespace std::literals;
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 using u32 = std::uint32_t;
@@ -51,8 +52,9 @@ constexpr u8 kEnd = 0x4F;
 constexpr u8 kDown = 0x50;
 constexpr u8 kPageDown = 0x51;
 
-// The headings of a help file's line of related topics, in every shipped
+// The name of an index, whose topic lines are links; the headings of a help file's line of related topics, in every shipped
 // language: the names after them are links.
+constexpr std::string_view kIndex = "INDEX";
 constexpr std::string_view kSeeAlso[] = {"See also:", "Siehe auch:", "Voir aussi :", "Vea tambien:"};
 
 struct Block {
@@ -150,7 +152,7 @@ int locate(u32 at) {
     return held(at);
 }
 
-int byte_at(u32 at) {
+[[gnu::noinline]] int byte_at(u32 at) {
     int i = locate(at);
     return i < 0 ? -1 : memory->data[i][at - reader.blocks[i].start];
 }
@@ -318,9 +320,9 @@ u32 back_rows(u32 at, int n) {
     return at;
 }
 
-char fold(int c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+[[gnu::noinline]] char fold(int c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
-bool same_letters(std::string_view a, std::string_view b) {
+[[gnu::noinline]] bool same_letters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (fold(a[i]) != fold(b[i])) return false;
@@ -356,7 +358,7 @@ void read_listing() {
     std::size_t n = shown.folder;
     std::memcpy(pattern, shown.path, n);
     pattern[n++] = '*';
-    std::string_view extension = shown.extension.empty() ? std::string_view(".") : shown.extension;
+    std::string_view extension = shown.extension.empty() ? "."sv : shown.extension;
     std::memcpy(pattern + n, extension.data(), extension.size());
     pattern[n + extension.size()] = '\0';
     char name[13];
@@ -394,7 +396,7 @@ bool name_character(char c) {
 // topic line (two blanks, a name in capitals, a blank); each a link only
 // when the folder holds its file.
 int line_links(u32 line, Link (&links)[kLineLinks]) {
-    if (shown.folder == 0 && shown.path[0] == '\0') return 0;
+    if (shown.path[0] == '\0') return 0;
     char text[kLinkScan];
     std::size_t n = 0;
     for (; n < kLinkScan; ++n) {
@@ -402,31 +404,27 @@ int line_links(u32 line, Link (&links)[kLineLinks]) {
         if (c < 0 || c == '\n' || c == '\r') break;
         text[n] = static_cast<char>(c);
     }
-    std::string_view s(text, n);
-    int count = 0;
-    if (shown.is_index && n > 3 && s.substr(0, 2) == "  " && s[2] >= 'A' && s[2] <= 'Z') {
-        std::size_t end = s.find(' ', 2);
-        if (end == std::string_view::npos) return 0;
-        std::string_view name = s.substr(2, end - 2);
-        for (char c : name) {
-            if (!name_character(c) || (c >= 'a' && c <= 'z')) return 0;
+    std::size_t at = 0;
+    bool index_line = shown.is_index && n > 3 && text[0] == ' ' && text[1] == ' ' && text[2] >= 'A' && text[2] <= 'Z';
+    if (index_line) {
+        at = 2;
+    } else {
+        for (std::string_view heading : kSeeAlso) {
+            if (n >= heading.size() && std::memcmp(text, heading.data(), heading.size()) == 0) at = heading.size();
         }
-        if (listed(name)) links[count++] = {line + 2, static_cast<u32>(name.size())};
-        return count;
+        if (at == 0) return 0;
     }
-    std::size_t at = std::string_view::npos;
-    for (std::string_view heading : kSeeAlso) {
-        if (s.substr(0, heading.size()) == heading) at = heading.size();
-    }
-    if (at == std::string_view::npos) return 0;
+    int count = 0;
     while (at < n && count < kLineLinks) {
         std::size_t end = at;
-        while (end < n && name_character(s[end])) ++end;
+        while (end < n && name_character(text[end])) ++end;
         if (end == at) {
+            if (index_line) break;
             ++at;
             continue;
         }
-        if (listed(s.substr(at, end - at))) links[count++] = {line + static_cast<u32>(at), static_cast<u32>(end - at)};
+        if (listed({text + at, end - at})) links[count++] = {line + static_cast<u32>(at), static_cast<u32>(end - at)};
+        if (index_line) break;
         at = end;
     }
     return count;
@@ -494,10 +492,11 @@ void note_add(std::string_view text) {
 void note_set(std::string_view first, std::string_view second) {
     note_length = 0;
     note_add(first);
-    note_add(" ");
+    note_add(" "sv);
     note_add(second);
 }
 
+// Cut to the screen's width but a cell, where the cursor stands after it.
 void show_last_row(std::string_view text) {
     blank_cells();
     int n = std::min(static_cast<int>(text.size()), view.columns - 1);
@@ -516,10 +515,10 @@ void prompt(const PagerTexts& texts) {
             if (n < view.columns - 1) text[n++] = c;
         }
     };
-    add("-- ");
+    add("-- "sv);
     if (view.at_end) {
-        add(texts.end);
-        add(" -- ");
+        add(texts.text[kPagerEnd]);
+        add(" -- "sv);
     } else if (reader.seekable) {
         u32 end = std::max(reader.end, 1u);
         u32 percent = end > 0x1000000 ? view.bottom / (end / 100) : view.bottom * 100 / end;
@@ -530,9 +529,9 @@ void prompt(const PagerTexts& texts) {
             percent /= 10;
         } while (percent != 0 && d < 3);
         while (d > 0) add({&digits[--d], 1});
-        add("% -- ");
+        add("% -- "sv);
     }
-    add(texts.keys);
+    add(texts.text[kPagerKeys]);
     show_last_row({text, static_cast<std::size_t>(n)});
 }
 
@@ -559,6 +558,25 @@ bool read_term() {
     return true;
 }
 
+// A DOS path's folder (its length, with the last "\\" or ":") and the
+// dot of its file's extension (the path's length when it has none).
+struct PathParts {
+    std::size_t folder = 0;
+    std::size_t dot = 0;
+};
+
+PathParts split_path(std::string_view path) {
+    PathParts parts{0, path.size()};
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\' || path[i] == ':') {
+            parts = {i + 1, path.size()};
+        } else if (path[i] == '.' && parts.dot == path.size()) {
+            parts.dot = i;
+        }
+    }
+    return parts;
+}
+
 // Makes `path` the file shown, read from `handle`.
 void show_file(int handle, std::string_view path, bool opened_here) {
     if (shown.opened_here) console_close(shown.handle);
@@ -572,12 +590,10 @@ void show_file(int handle, std::string_view path, bool opened_here) {
     std::memcpy(shown.path, path.data(), n);
     shown.path[n] = '\0';
     std::string_view p(shown.path, n);
-    std::size_t folder = p.find_last_of("\\:");
-    shown.folder = folder == std::string_view::npos ? 0 : folder + 1;
-    std::string_view name = p.substr(shown.folder);
-    std::size_t dot = name.find('.');
-    shown.extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot);
-    shown.is_index = same_letters(name.substr(0, dot), "INDEX");
+    PathParts parts = split_path(p);
+    shown.folder = parts.folder;
+    shown.extension = {shown.path + parts.dot, n - parts.dot};
+    shown.is_index = same_letters({shown.path + parts.folder, parts.dot - parts.folder}, kIndex);
     view.top = 0;
     view.mark_length = 0;
     view.mark_is_link = false;
@@ -653,7 +669,7 @@ void move_to_link(bool forward) {
 void search(const PagerTexts& texts) {
     u32 at = find(line_after(view.top));
     if (at == kNone) {
-        note_set(texts.not_found, {term, term_length});
+        note_set(texts.text[kPagerNotFound], {term, term_length});
         return;
     }
     view.top = line_start_at(at);
@@ -672,7 +688,7 @@ bool act(u16 key, const PagerTexts& texts, bool& on_to_full_screen) {
         view.top = view.bottom;
         on_to_full_screen = true;
     } else if (c == kEnter && link_on_screen()) {
-        if (!follow_link()) note_set(texts.not_found, "");
+        if (!follow_link()) note_set(texts.text[kPagerNotFound], ""sv);
     } else if (c == kEnter || scan == kDown) {
         if (!view.at_end) view.top = lay_out_row(view.top, false);
     } else if ((c == 'b' || c == 'B' || scan == kPageUp) && back) {
@@ -713,8 +729,6 @@ bool pager_run(int handle, std::string_view path, const PagerTexts& texts) {
     if (view.marked == view.colours) view.marked = 0x70;
     reader.seekable = kind == InputKind::File;
     show_file(handle, path, false);
-    note_length = 0;
-    note_add(texts.first_message);
     bool on_to_full_screen = false;
     for (;;) {
         draw();
@@ -737,5 +751,24 @@ bool pager_run(int handle, std::string_view path, const PagerTexts& texts) {
     if (shown.opened_here) console_close(shown.handle);
     shown.opened_here = false;
     memory.reset();
+    return true;
+}
+
+bool pager_run_index(std::string_view missing, const PagerTexts& texts) {
+    PathParts parts = split_path(missing);
+    std::string_view extension(missing.data() + parts.dot, missing.size() - parts.dot);
+    std::size_t length = parts.folder + kIndex.size() + extension.size();
+    char index[kPathSize];
+    if (length >= kPathSize) return false;
+    std::memcpy(index, missing.data(), parts.folder);
+    std::memcpy(index + parts.folder, kIndex.data(), kIndex.size());
+    std::memcpy(index + parts.folder + kIndex.size(), extension.data(), extension.size());
+    index[length] = '\0';
+    int handle = console_open(index);
+    if (handle < 0) return false;
+    view.columns = kMaxColumns;  // the note is cut to the screen's width when shown
+    note_set(texts.text[kPagerNoHelp], {missing.data() + parts.folder, parts.dot - parts.folder});
+    pager_run(handle, {index, length}, texts);
+    console_close(handle);
     return true;
 }

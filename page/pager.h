@@ -9,15 +9,13 @@
 
 #include <string_view>
 
-// What the pager writes in its last row: the keys after the position, the
-// word in place of the position at the end, the word before a search that
-// found nothing, and a first message in place of the first prompt (empty:
-// none).
+// What the pager writes in its last row, by what they say: the keys after
+// the position, the word in place of the position at the end, the words
+// before a text that a search did not find and before a topic that has no
+// help file.
+enum PagerText { kPagerKeys, kPagerEnd, kPagerNotFound, kPagerNoHelp, kPagerTexts };
 struct PagerTexts {
-    std::string_view keys;
-    std::string_view end;
-    std::string_view not_found;
-    std::string_view first_message;
+    std::string_view text[kPagerTexts];
 };
 
 // Pages the text that `handle` reads. `path` is the file's DOS path, or
@@ -27,3 +25,9 @@ struct PagerTexts {
 // not at all. Returns when the user leaves; false when memory ran out
 // before anything was shown.
 bool pager_run(int handle, std::string_view path, const PagerTexts& texts);
+
+// For the help file at `missing`, which is not there: the index of its
+// folder with its extension (INDEX.EN for C:\HELP\NOSUCH.EN), paged as
+// pager_run does, under a first line that says the topic has no help.
+// False, with nothing shown, when there is no such index.
+bool pager_run_index(std::string_view missing, const PagerTexts& texts);

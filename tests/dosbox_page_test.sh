@@ -32,10 +32,12 @@ cp "$tree"/HELP/*.EN "$drive/VELT/HELP/"
 # PAGE's texts: the built-in ones from its source, the German prompt and
 # file line from the catalog in the tree's bytes.
 page_cpp=$source/page/page.cpp
-default_text() { sed -n "s/.*catalog_get(catalog_id, $1, $2, \"\([^\"]*\)\").*/\1/p" "$page_cpp"; }
+default_text() { sed -n "s/.*catalog_get(catalog_id, $1, $2, \"\([^\"]*\)\"\(sv\)\?).*/\1/p" "$page_cpp"; }
+# What the pager shows: set 1 of the catalog, in kScreenTexts.
+screen_text() { sed -n "/kScreenTexts\[\] = {/,/^};/s/^ *{$1, \"\([^\"]*\)\"},\$/\1/p" "$page_cpp"; }
 catalog_text() { sed -n "s/^$1:\(.*\)\r$/\1/p" "$drive/NLS/page.DE"; }
-keys=$(default_text 1 0) not_found=$(default_text 1 1) end=$(default_text 1 2) none=$(default_text 1 3)
-no_help=$(default_text 1 4)
+keys=$(screen_text 0) not_found=$(default_text 1 1) end=$(screen_text 2) none=$(screen_text 3)
+no_help=$(screen_text 4)
 keys_de=$(catalog_text 1.0) not_found_de=$(catalog_text 1.1)
 # A catalog whose prompt is wider than a screen of 40 columns.
 long_prompt="-- $(printf 'More %.0s' $(seq 1 12))--"
