@@ -1,7 +1,7 @@
 // The PAGE command's driver, the whole of PAGE as the user sees it:
 // arguments, the catalog, the usage screen, the line for a file that cannot
 // be opened, and the text shown a screen at a time or copied whole. What it
-// asks of the console is the DOS host's (platform/dos/console.h).
+// asks of the console is the host's (platform/console.h).
 #include "page/page.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/usage.h"
-#include "platform/dos/console.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 namespace {

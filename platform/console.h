@@ -1,7 +1,8 @@
-// What PAGE asks of DOS and the PC's BIOS beyond platform.h: the screen's
+// What a pager asks of the host's console beyond platform.h: the screen's
 // size, whether standard output is the console, a key from the keyboard,
-// standard input as a file to read, and bytes written as they are. Only
-// the DOS build includes it.
+// standard input as a file to read, and bytes written as they are. The DOS
+// host implements it (platform/dos/console.cpp); a host without it links
+// no program that includes it.
 #pragma once
 
 #include <string_view>
