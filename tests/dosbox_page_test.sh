@@ -6,8 +6,9 @@
 # after it ended; the case compares them with the screens it expects,
 # given as their rows (the rest of each screen blank). An output case runs
 # PAGE with its standard output in a file, through E2FILE.EXE where its
-# standard error is compared too. The texts PAGE shows are taken from its
-# source (page/page.cpp) and from the German catalog of the build tree.
+# standard error is compared too. The texts PAGE shows are the ones
+# expected_texts.cmake made from its table of texts (page/page_texts.cmake)
+# and its catalogs into the build tree.
 # DOSBox's COMMAND.COM has no pipes: standard input is redirected from a
 # file, as DOS does with the output of the command before a "|".
 # Usage: dosbox_page_test.sh BUILD_TREE SOURCE_TREE
@@ -27,26 +28,15 @@ cp "$tree/NLS/page.DE" "$drive/NLS/"
 cp "$tree/BIN/HELP.EXE" "$tree/BIN/PAGE.EXE" "$drive/VELT/BIN/"
 cp "$tree/HELP/COPY.EN" "$drive/VELT/HELP/"
 
-# PAGE's texts: the built-in ones from its source, the German prompt and
-# file line from the catalog in the tree's bytes.
-page_cpp=$source/page/page.cpp
-default_text() { sed -n "s/.*catalog_get(catalog_id, $1, $2, \"\([^\"]*\)\").*/\1/p" "$page_cpp"; }
-catalog_text() { sed -n "s/^$1:\(.*\)\r$/\1/p" "$drive/NLS/page.DE"; }
-prompt=$(default_text 1 0) not_found=$(default_text 1 1)
-prompt_de=$(catalog_text 1.0) not_found_de=$(catalog_text 1.1)
+# PAGE's texts: the built-in ones and the German prompt and file line, in
+# the tree's bytes.
+load_expected_texts "$tree/generated/tests/expected_page_texts.sh" OEM || exit 1
+prompt=$prompt_text_EN not_found=$not_found_text_EN
+prompt_de=$prompt_text_DE not_found_de=$not_found_text_DE
+usage=$usage_screen_EN
 # A catalog whose prompt is wider than a screen of 40 columns.
 long_prompt="-- $(printf 'More %.0s' $(seq 1 12))--"
 printf '1.0:%s\r\n' "$long_prompt" >"$drive/NLS/page.WID"
-[ -n "$prompt" ] && [ -n "$not_found" ] && [ -n "$prompt_de" ] && [ -n "$not_found_de" ] ||
-  { echo "PAGE's texts were not found in $page_cpp and page.DE"; exit 1; }
-# The usage screen: each row of kUsage is {before, number, text, after}.
-usage=
-while IFS= read -r row; do
-  [[ $row =~ ^\ *\{\"([^\"]*)\",\ [0-9]+,\ \"([^\"]*)\",\ \"([^\"]*)\"\},$ ]] || continue
-  after=${BASH_REMATCH[3]%\\n}
-  usage+=${BASH_REMATCH[1]}${BASH_REMATCH[2]}$after$'\r\n'
-done < <(sed -n '/^constexpr UsageLine kUsage\[\] = {/,/^};/p' "$page_cpp")
-[ "$(printf '%s' "$usage" | wc -l)" -ge 4 ] || { echo "PAGE's usage table was not found in $page_cpp"; exit 1; }
 
 # The texts paged: 60 numbered lines, and the others each case names.
 numbered() { seq -f 'line %g' "$1" "$2"; }
