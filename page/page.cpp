@@ -1,7 +1,7 @@
 // The PAGE command's driver, the whole of PAGE as the user sees it:
 // arguments, the catalog, the usage screen, the line for a file that cannot
 // be opened, and the text shown a screen at a time or copied whole. What it
-// asks of the console is the DOS host's (platform/dos/console.h).
+// asks of the console is the host's (platform/console.h).
 #include "page/page.h"
 
 #include <algorithm>
@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "catalog/usage.h"
+#include "page/page_texts.h"
 #include "page/pager.h"
-#include "platform/dos/console.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,32 +23,8 @@ using namespace std::literals;
 
 constexpr char kCtrlZ = 0x1A;
 
-constexpr UsageLine kUsage[] = {
-    {"PAGE: ", 0, "Display a text file a screen at a time", "\n"},
-    {"", 1, "Usage:", "\n"},
-    {"  PAGE [", 2, "file", "]\n"},
-    {"  ", 3, "command", " | PAGE\n"},
-    {"", 4, "Keys:", "\n"},
-    {"  ", 5, "Space, PgDn: the next screen; Enter, Down: the next line", "\n"},
-    {"  ", 6, "B, PgUp: the screen before; Up: the line before", "\n"},
-    {"  ", 8, "Home: the start; End: the last screen", "\n"},
-    {"  ", 9, "/, a text and Enter: the next line holding it; N: the next one", "\n"},
-    {"  ", 10, "Tab, Shift+Tab: the next or previous link; Enter: open it", "\n"},
-    {"  ", 11, "Backspace: back to the file before", "\n"},
-    {"  ", 7, "Q, Esc, Ctrl+C: quit", "\n"},
-};
-
-// What the pager writes on the screen, in the order of PagerText: texts of
-// set 1 of the catalog (1.1 is the line for a file that cannot be opened).
-constexpr struct {
-    int number;
-    std::string_view text;
-} kScreenTexts[] = {
-    {0, "Space next, B back, / find, Tab link, Q quit"},
-    {2, "End"},
-    {3, "Not found:"},
-    {4, "There is no help for"},
-};
+// What the pager writes on the screen, in the order of PagerText.
+constexpr CatalogText kScreenTexts[] = {page_texts::keys, page_texts::end, page_texts::none, page_texts::no_help};
 static_assert(std::size(kScreenTexts) == kPagerTexts);
 
 // The text being read, a block at a time, whatever its size. Made when
@@ -55,17 +33,18 @@ std::optional<TextFile> input;
 
 // Written piece by piece, so that it needs no memory.
 void not_found(int catalog_id, std::string_view name) {
-    platform_write(Stream::Error, "PAGE: "sv);
+    const NameLine& line = page_texts::not_found;
+    platform_write(Stream::Error, line.before);
     platform_write(Stream::Error, name);
-    platform_write(Stream::Error, ": "sv);
-    platform_write(Stream::Error, catalog_get(catalog_id, 1, 1, "File not found"sv));
-    platform_write(Stream::Error, "\n"sv);
+    platform_write(Stream::Error, line.middle);
+    platform_write(Stream::Error, catalog_text(catalog_id, line.text));
+    platform_write(Stream::Error, line.after);
 }
 
 PagerTexts pager_texts(int catalog_id) {
     PagerTexts texts;
     for (int i = 0; i < kPagerTexts; ++i) {
-        texts.text[i] = catalog_get(catalog_id, 1, kScreenTexts[i].number, kScreenTexts[i].text);
+        texts.text[i] = catalog_text(catalog_id, kScreenTexts[i]);
     }
     return texts;
 }
@@ -82,7 +61,7 @@ void copy() {
 
 int run(int catalog_id, std::span<const char* const> args) {
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
-    if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
+    if (std::optional<int> status = usage_if_asked(catalog_id, page_texts::usage, words)) return *status;
     input.emplace();
     bool to_screen = console_is_output();
     if (words.empty()) {

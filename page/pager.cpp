@@ -11,7 +11,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/dos/console.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -52,10 +52,12 @@ constexpr u8 kEnd = 0x4F;
 constexpr u8 kDown = 0x50;
 constexpr u8 kPageDown = 0x51;
 
-// The name of an index, whose topic lines are links; the headings of a help file's line of related topics, in every shipped
-// language: the names after them are links.
+// The name of an index, whose topic lines are links, and the headings of a
+// help file's line of related topics in every shipped language, in the
+// bytes of the DOS tree (code page 437's and 850's "\x82" is an e with an
+// acute accent): the names after them are links.
 constexpr std::string_view kIndex = "INDEX";
-constexpr std::string_view kSeeAlso[] = {"See also:", "Siehe auch:", "Voir aussi :", "Vea tambien:"};
+constexpr std::string_view kSeeAlso[] = {"See also:", "Siehe auch:", "Voir aussi :", "Vea tambi\x82n:"};
 
 struct Block {
     u32 start = 0;

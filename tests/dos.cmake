@@ -53,4 +53,4 @@ add_test(NAME dos_page_size
 add_test(NAME dos_help_size
   COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:help_program> -DLIMIT=16384 -P ${src}/tests/file_size.cmake)
 # The packer of PAGE.EXE on images of its own.
-add_test(NAME dos_pack_tests COMMAND bash ${src}/tests/dos_pack_test.sh ${HELP_DOS_PACK} ${HELP_DOS_UNPACK})
+add_test(NAME dos_pack_tests COMMAND bash ${src}/tools/pack_test.sh ${HELP_PACK} ${HELP_DOS_UNPACK})

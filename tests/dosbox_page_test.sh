@@ -7,11 +7,11 @@
 # them with the screens it expects, given as their rows (the rest of each
 # screen blank). An output case runs PAGE with its standard output in a
 # file, through E2FILE.EXE where its standard error is compared too. The
-# texts PAGE shows are taken from its source (page/page.cpp) and from the
-# German catalog of the build tree; each prompt's position is worked out
-# from the bytes of the file shown. DOSBox's COMMAND.COM has no pipes:
-# standard input is redirected from a file, as DOS does with the output of
-# the command before a "|".
+# texts PAGE shows are the ones expected_texts.cmake made from its table of
+# texts (page/page_texts.cmake) and its catalogs into the build tree; each
+# prompt's position is worked out from the bytes of the file shown.
+# DOSBox's COMMAND.COM has no pipes: standard input is redirected from a
+# file, as DOS does with the output of the command before a "|".
 # Usage: dosbox_page_test.sh BUILD_TREE SOURCE_TREE
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -27,32 +27,17 @@ cp "$tree/BIN/PAGE.EXE" "$tree/KEYS.EXE" "$tree/E2FILE.EXE" "$drive/"
 cp "$tree/NLS/page.DE" "$drive/NLS/"
 # HELP, with PAGE as its pager, in an installation's layout.
 cp "$tree/BIN/HELP.EXE" "$tree/BIN/PAGE.EXE" "$drive/VELT/BIN/"
-cp "$tree"/HELP/*.EN "$drive/VELT/HELP/"
+cp "$tree"/HELP/*.EN "$tree"/HELP/COPY.* "$tree"/HELP/XCOPY.* "$drive/VELT/HELP/"
 
-# PAGE's texts: the built-in ones from its source, the German prompt and
-# file line from the catalog in the tree's bytes.
-page_cpp=$source/page/page.cpp
-default_text() { sed -n "s/.*catalog_get(catalog_id, $1, $2, \"\([^\"]*\)\"\(sv\)\?).*/\1/p" "$page_cpp"; }
-# What the pager shows: set 1 of the catalog, in kScreenTexts.
-screen_text() { sed -n "/kScreenTexts\[\] = {/,/^};/s/^ *{$1, \"\([^\"]*\)\"},\$/\1/p" "$page_cpp"; }
-catalog_text() { sed -n "s/^$1:\(.*\)\r$/\1/p" "$drive/NLS/page.DE"; }
-keys=$(screen_text 0) not_found=$(default_text 1 1) end=$(screen_text 2) none=$(screen_text 3)
-no_help=$(screen_text 4)
-keys_de=$(catalog_text 1.0) not_found_de=$(catalog_text 1.1)
-# A catalog whose prompt is wider than a screen of 40 columns.
+# PAGE's texts: the built-in ones and the German prompt and file line, in
+# the tree's bytes.
+load_expected_texts "$tree/generated/tests/expected_page_texts.sh" OEM || exit 1
+keys=$keys_text_EN end=$end_text_EN none=$none_text_EN no_help=$no_help_text_EN
+not_found=$not_found_text_EN keys_de=$keys_text_DE not_found_de=$not_found_text_DE
+usage=$usage_screen_EN
+# A catalog whose keys are wider than a screen of 40 columns.
 long_prompt="-- $(printf 'More %.0s' $(seq 1 12))--"
 printf '1.0:%s\r\n' "$long_prompt" >"$drive/NLS/page.WID"
-[ -n "$keys" ] && [ -n "$not_found" ] && [ -n "$end" ] && [ -n "$none" ] && [ -n "$no_help" ] &&
-  [ -n "$keys_de" ] && [ -n "$not_found_de" ] ||
-  { echo "PAGE's texts were not found in $page_cpp and page.DE"; exit 1; }
-# The usage screen: each row of kUsage is {before, number, text, after}.
-usage=
-while IFS= read -r row; do
-  [[ $row =~ ^\ *\{\"([^\"]*)\",\ [0-9]+,\ \"([^\"]*)\",\ \"([^\"]*)\"\},$ ]] || continue
-  after=${BASH_REMATCH[3]%\\n}
-  usage+=${BASH_REMATCH[1]}${BASH_REMATCH[2]}$after$'\r\n'
-done < <(sed -n '/^constexpr UsageLine kUsage\[\] = {/,/^};/p' "$page_cpp")
-[ "$(printf '%s' "$usage" | wc -l)" -ge 4 ] || { echo "PAGE's usage table was not found in $page_cpp"; exit 1; }
 
 # The texts paged: numbered lines, and the others each case names.
 numbered() { seq -f 'line %g' "$1" "$2"; }
@@ -177,6 +162,15 @@ copy_end() { topic_lines $((topic_length - 23)) "$topic_length" | sed "\$s/$1/{$
 screen_case "Tab to COPY's first link on its second screen, Enter, Backspace back to it, Tab on" 80 TEKTq 0 \
   'C:\VELT\HELP\COPY.EN' "$(topic_lines 1 24; at VELT/HELP/COPY.EN 24)" "$(copy_end XCOPY; echo "$e")" \
   "$(first_screen VELT/HELP/XCOPY.EN)" "$(copy_end XCOPY; echo "$e")" "$(copy_end DEL; echo "$e")" "$(copy_end DEL)"
+# The heading of related topics in each other language, the DOS tree's
+# bytes: its first name is a link.
+for language in DE FR ES; do
+  length=$(wc -l <"$drive/VELT/HELP/COPY.$language")
+  screen_case "Tab to the first name after the heading of related topics in $language" 80 Tq 0 \
+    "C:\\VELT\\HELP\\COPY.$language" "$(lines VELT/HELP/COPY.$language 1 24; at VELT/HELP/COPY.$language 24)" \
+    "$(lines VELT/HELP/COPY.$language $((length - 23)) "$length" | sed '$s/XCOPY/{XCOPY}/'; echo "$e")" \
+    "$(lines VELT/HELP/COPY.$language $((length - 23)) "$length" | sed '$s/XCOPY/{XCOPY}/')"
+done
 # The index's first topic: its line and name.
 first_topic=$(grep -n -m 1 '^  [A-Z][A-Z0-9_-]* ' "$drive/VELT/HELP/INDEX.EN" | tr -d '\r')
 topic_row=${first_topic%%:*} topic_name=$(printf '%s' "${first_topic#*:  }" | cut -d' ' -f1)

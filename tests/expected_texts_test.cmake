@@ -1,9 +1,9 @@
 # expected_texts.cmake on a small tree of its own, laid out as the sources
-# are (launcher/help.cpp with the usage table and the failure line,
-# catalog/usage.cpp that writes the table, NLS/ with catalogs), changed in one way for each case: a change it cannot read
-# as the program would must stop it with an error that names the fault and
-# leave no texts; a message changed in a catalog or a default must show in
-# the texts it makes.
+# are (launcher/help_texts.cmake, the table of texts with the usage lines
+# and the failure line; NLS/ with catalogs), changed in one way for each
+# case: a change it cannot read as the program would must stop it with an
+# error that names the fault and leave no texts; a message changed in a
+# catalog or a default must show in the texts it makes.
 #   cmake -DGENERATOR=expected_texts.cmake -DSCRATCH=empty-directory -P expected_texts_test.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${GENERATOR}" OR NOT SCRATCH)
@@ -12,44 +12,27 @@ endif()
 set(failures 0)
 set(cases 0)
 
-set(program [[
-namespace {
+set(table [[
+# A table of texts.
+usage("TOOL: " 0 "Does a thing" "\n")
+usage("  TOOL [ " 1 "thing" " ]\n")
+usage("  VAR: " 3 "A setting" "\n")
 
-constexpr UsageLine kUsage[] = {
-    {"TOOL: ", 0, "Does a thing", "\n"},
-    {"  TOOL [ ", 1, "thing", " ]\n"},
-    {"  VAR: ", 3, "A setting", "\n"},
-};
-
-FailureLine failure_line(int catalog_id, std::string_view pager) {
-    return {{"TOOL: ", pager, ": ", catalog_get(catalog_id, 1, 0, "Cannot run it."), "\n"}};
-}
-
-}  // namespace
-]])
-set(usage_program [[
-void usage_write(int catalog_id, std::span<const UsageLine> lines) {
-    for (const UsageLine& line : lines) {
-        platform_write(Stream::Error, line.before);
-        platform_write(Stream::Error, catalog_get(catalog_id, 0, line.number, line.default_text));
-        platform_write(Stream::Error, line.after);
-    }
-}
+line(failure "TOOL: " ": " 1.0 "Cannot run it." "\n")
 ]])
 set(catalog "# A comment.\n0.0:Tut etwas\n\n0.1:Ding\n0.3:Eine Einstellung\n1.0:Geht nicht.\n")
 
 # run(NAME FILE FROM TO EXPECTED...): the tree with FROM replaced by TO in
-# FILE (launcher/help.cpp, catalog/usage.cpp or NLS/help.DE; no FROM: as it
-# is), and the generator run on it. EXPECTED is a piece of the error it must report, or
+# FILE (launcher/help_texts.cmake or NLS/help.DE; no FROM: as it is), and
+# the generator run on it. EXPECTED is a piece of the error it must report, or
 # "ok" and the lines that its shell file must then hold (a list: none may
-# hold a "[" without its "]").
+# hold a "[" without its "]", and each writes a ";" as "<semicolon>").
 function(run name file from to expected)
   math(EXPR case "${cases} + 1")
   set(cases ${case} PARENT_SCOPE)
   set(tree ${SCRATCH}/${case})
   file(REMOVE_RECURSE ${tree})
-  file(WRITE ${tree}/launcher/help.cpp "${program}")
-  file(WRITE ${tree}/catalog/usage.cpp "${usage_program}")
+  file(WRITE ${tree}/launcher/help_texts.cmake "${table}")
   file(WRITE ${tree}/NLS/help.DE "${catalog}")
   file(WRITE ${tree}/NLS/help.FR "0.1:chose\n")
   file(READ ${tree}/${file} text)
@@ -74,6 +57,8 @@ function(run name file from to expected)
     else()
       file(READ ${tree}/out/expected_texts.sh sh)
       foreach(line IN LISTS ARGN)
+        # A list cannot carry a ";": the line names it.
+        string(REPLACE "<semicolon>" ";" line "${line}")
         string(FIND "${sh}" "\n${line}\n" at)
         if(at EQUAL -1)
           set(good FALSE)
@@ -98,8 +83,7 @@ function(run name file from to expected)
   endif()
 endfunction()
 
-set(cpp launcher/help.cpp)
-set(usage catalog/usage.cpp)
+set(cpp launcher/help_texts.cmake)
 set(de NLS/help.DE)
 set(en_screen [[usage_screen_EN=$'TOOL: Does a thing\n  TOOL [ thing ]\n  VAR: A setting\n']])
 set(de_screen [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding ]\n  VAR: Eine Einstellung\n']])
@@ -124,26 +108,30 @@ run("an empty text" ${de} "0.1:Ding" "0.1:" ok
   [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [  ]\n  VAR: Eine Einstellung\n']])
 run("a quote in a text" ${de} "0.1:Ding" "0.1:Ding's \"x\"" ok
   [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding\'s "x" ]\n  VAR: Eine Einstellung\n']])
-run("a comment in the table" ${cpp} [[    {"  VAR: ",]] "    // The setting.\n    {\"  VAR: \"," ok ${en_screen})
+# A table reads as CMake reads it: comments, blanks and rows over several
+# lines change no text, and a text keeps a ";" that a list would split at.
+run("a comment in the table" ${cpp} [[usage("  VAR: "]] "# The setting.\nusage(\"  VAR: \"" ok ${en_screen})
+run("a comment at a row's end" ${cpp} [[" ]\n")]] "\" ]\\n\") # the thing" ok ${en_screen})
+run("a row over two lines" ${cpp} [[usage("  TOOL [ " 1]] "usage(\"  TOOL [ \"\n      1" ok ${en_screen})
+run("a semicolon in a text" ${cpp} [["A setting"]] [["A; setting"]] ok "usage_default_2=$'A<semicolon> setting'")
+run("a quote and a backslash in a text" ${cpp} [["Does a thing"]] [["Does \"a\" \\thing"]] ok
+  [[usage_default_0=$'Does "a" \\thing']])
 
-# What the program would read otherwise.
-run("a row over two lines" ${cpp} [[{"  TOOL [ ", 1,]] "{\"  TOOL [ \",\n     1," "a line of the usage table")
-run("two rows on a line" ${cpp} "\"\\n\"},\n    {\"  TOOL" "\"\\n\"}, {\"  TOOL" "a line of the usage table")
-run("an escape other than a line feed" ${cpp} [["thing"]] [["thing\t"]] "the escape")
-run("a backslash in the frame" ${cpp} [["  TOOL [ "]] [["  TOOL\\ [ "]] "the escape")
-run("an escaped quote" ${cpp} [["thing"]] [["th\"ing"]] "a line of the usage table")
-run("the table under another name" ${cpp} "kUsage[] = {" "kLines[] = {" "no \"constexpr UsageLine kUsage[] = {\"")
-run("a table without rows" ${cpp} [[    {"TOOL: ", 0, "Does a thing", "\n"},
-    {"  TOOL [ ", 1, "thing", " ]\n"},
-    {"  VAR: ", 3, "A setting", "\n"},
-]] "" "the usage table has no row")
-run("the texts from another set" ${usage} "catalog_get(catalog_id, 0, line.number" "catalog_get(catalog_id, 2, line.number"
-  "set 0")
-run("one more piece in the failure line" ${cpp} [["Cannot run it."), "\n"}}]] [["Cannot run it."), "!", "\n"}}]]
-  "failure_line no longer holds")
-run("the pager written otherwise" ${cpp} [[, pager, ]] [[, pager.substr(1), ]] "failure_line no longer holds")
-run("the failure default from elsewhere" ${cpp} [[1, 0, "Cannot run it.")]] "1, 0, kFailure)" "failure_line no longer holds")
-run("the failure line composed otherwise" ${cpp} "    return {{" "    FailureLine line{{" "failure_line no longer returns")
+# What the program would read otherwise, or a table of another shape.
+run("two rows on a line" ${cpp} "\")\nusage(\"  TOOL" "\") usage(\"  TOOL" "Parse error")
+run("an escape other than a line feed" ${cpp} [["thing"]] [["thing\t"]] "outside printable ASCII")
+run("a usage row of three words" ${cpp} [[usage("  VAR: " 3 "A setting" "\n")]] [[usage("  VAR: " 3 "A setting\n")]]
+  "a usage row takes 4 words")
+run("a message number that is none" ${cpp} [[" 3 "A setting"]] [[" x3 "A setting"]] "is not a message number")
+run("a key of another spelling in a line" ${cpp} [[": " 1.0 "Cannot]] [[": " 01.0 "Cannot]] "is not a key")
+run("a line of five words" ${cpp} [[": " 1.0 "Cannot run it." "\n")]] [[": " 1.0 "Cannot run it.\n")]]
+  "a line row takes 6 words")
+run("two rows of one name" ${cpp} "\nline(failure" "\ntext(failure 1.1 \"Other\")\nline(failure" "two rows are named")
+run("a table without rows" ${cpp} [[usage("TOOL: " 0 "Does a thing" "\n")
+usage("  TOOL [ " 1 "thing" " ]\n")
+usage("  VAR: " 3 "A setting" "\n")
+]] "" "the table has no usage row")
+run("no failure line" ${cpp} "line(failure" "line(other" "no line \"failure\"")
 run("a letter outside ASCII in a default" ${cpp} [["thing"]] "\"thÃ¯ng\"" "printable ASCII")
 run("an escape in a catalog" ${de} "0.1:Ding" [[0.1:D\x69ng]] "an escape")
 # A catalog holds the letters that code pages 437 and 850 share, in UTF-8;

@@ -57,13 +57,13 @@ run_case() {
   check_case "$name" $? "$status" "$case_dir/out" "$out" "$case_dir/err" "$err"
 }
 
-# load_expected_texts FILE FORM: the texts of expected_texts.sh (made by
-# tests/expected_texts.cmake) in the form of the host under test's tree:
-# UTF8 as the sources are, with LF, or OEM, the bytes of code pages 437 and
-# 850 with CR LF, as the DOS and Windows trees hold them:
-# usage_screen_LANGUAGE, failure_text_LANGUAGE for each of
-# $expected_languages, and the parts that usage_screen_with and failure_line
-# put together.
+# load_expected_texts FILE FORM: the texts of expected_texts.sh or
+# expected_PROGRAM_texts.sh (made by tests/expected_texts.cmake) in the form
+# of the host under test's tree: UTF8 as the sources are, with LF, or OEM,
+# the bytes of code pages 437 and 850 with CR LF, as the DOS and Windows
+# trees hold them: usage_screen_LANGUAGE and NAME_text_LANGUAGE (HELP's
+# failure_text_LANGUAGE) for each of $expected_languages, and the parts that
+# usage_screen_with and failure_line put together.
 load_expected_texts() {
   . "$1" || { echo "$1: no expected texts"; return 1; }
   case $2 in
@@ -72,8 +72,7 @@ load_expected_texts() {
   *) echo "load_expected_texts: no form '$2'"; return 1 ;;
   esac
   local name
-  for name in ${!usage_screen_@} ${!usage_before_@} ${!usage_default_@} ${!usage_after_@} \
-      ${!failure_text_@} failure_before failure_middle failure_after; do
+  for name in $expected_text_names; do
     oem "$name" "${!name}" || return 1
   done
 }

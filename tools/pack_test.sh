@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# The packer of PAGE.EXE (platform/dos/pack.cpp) on images made here, as a
-# table: what it must pack, with the MZ header DOS needs (the file's size,
-# the whole segment asked for, SP kept, CS:IP and SS at the prefix), and
+# The packer of PAGE.EXE (tools/pack.cpp) on images made here, as a table:
+# what it must pack, with the MZ header DOS needs (the file's size, the
+# whole segment asked for, SP kept, CS:IP and SS at the prefix), unpacked
+# again by a reader of the packed form of its own (unpack_check.py), and
 # what it must refuse. Whether the packed code runs is for the DOS tests.
-# Usage: dos_pack_test.sh PACK UNPACK_STUB
+# Without UNPACK_STUB (unpack.s, assembled), a stub of its own stands in.
+# Usage: pack_test.sh PACK [UNPACK_STUB]
 set -u
-. "$(dirname "$0")/lib.sh"
-pack=$1 stub=$2
+here=$(dirname "$0")
+. "$here/../tests/lib.sh"
+pack=$1 stub=${2-}
 work=$(mktemp -d) || exit 1
 [ -n "$work" ] && [ "$work" != / ] || exit 1
 trap 'rm -rf "$work"' EXIT
 ulimit -f 1024  # KB
+if [ -z "$stub" ]; then
+  stub=$work/stub
+  head -c 40 /dev/urandom >"$stub"
+fi
 
 # image NAME BYTES [SP [SIGNATURE]]: an image of dos.ld's layout (32-byte
 # header, the image for 100h) of BYTES from /dev/urandom, or of zeros when
@@ -47,7 +54,9 @@ image not-mz 100 0x2000 XY
 image too-high 48000
 image stack-high 100 0xC002
 check_that "random bytes are packed" packs random
+check_that "... and unpack to the image" python3 "$here/unpack_check.py" "$stub" "$work/random.EXE" "$work/random"
 check_that "zeros are packed" packs zeros
+check_that "... and unpack to the image" python3 "$here/unpack_check.py" "$stub" "$work/zeros.EXE" "$work/zeros"
 check_that "... to less than a quarter" test "$(stat -c %s "$work/zeros.EXE")" -lt 10000
 check_that "one byte is packed" packs small
 check_that "a file without the MZ signature is refused" refuses not-mz

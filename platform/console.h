@@ -1,9 +1,9 @@
-// What PAGE asks of DOS and the PC's BIOS beyond platform.h: the screen's
+// What a pager asks of the host's console beyond platform.h: the screen's
 // size and its cells, whether standard output is the console, a key from
 // the keyboard, files read at any offset, what kind of thing standard
 // input is, the names of a folder's files, and bytes written as they are.
-// Declared for every host, so that the pager's core can be driven by a
-// fake console in the unit tests; only the DOS host implements it.
+// The DOS host implements it (platform/dos/console.cpp); a host without it
+// links no program that includes it.
 #pragma once
 
 #include <cstdint>
