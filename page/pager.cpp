@@ -187,12 +187,12 @@ struct View {
 
 constinit View view;
 
-// Lays out the row that starts at `at` into the view's cells when `draw`
-// is set (measures it otherwise): a byte a cell, a tab to the next stop,
+// Lays out the row that starts at `at` into the view's cells (which the
+// next screen drawn fills again when it is only measured): a byte a cell, a tab to the next stop,
 // a line feed the row's end, carriage returns left out. A row as wide as
 // the screen takes the line end after it. Returns where the next row
 // starts.
-u32 lay_out_row(u32 at, bool draw) {
+u32 lay_out_row(u32 at) {
     int column = 0;
     int columns = view.columns;
     u16 plain = static_cast<u16>(view.colours << 8);
@@ -208,6 +208,26 @@ u32 lay_out_row(u32 at, bool draw) {
         u32 k = at - start;
         u32 length = reader.blocks[i].length;
         while (k < length) {
+            // Most bytes are printable and unmarked: those, up to the row's
+            // end or the block's, take a cell each in one quick pass.
+            u32 span = std::min(length - k, static_cast<u32>(columns - column));
+            u32 first = start + k;
+            if (mark >= first + span || mark + mark_length <= first) {
+                const unsigned char* from = block + k;
+                const unsigned char* p = from;
+                const unsigned char* stop = from + span;
+                u16* cell = view.cells + column;
+                while (p != stop && *p >= 0x20) *cell++ = static_cast<u16>(*p++ | plain);
+                u32 n = static_cast<u32>(p - from);
+                k += n;
+                column += static_cast<int>(n);
+                if (column == columns) {
+                    at = start + k;
+                    full = true;
+                    goto row_done;
+                }
+                if (k == length) break;
+            }
             u8 c = block[k];
             u32 offset = start + k++;
             int cells = 1;
@@ -222,10 +242,8 @@ u32 lay_out_row(u32 at, bool draw) {
                     c = ' ';
                 }
             }
-            if (draw) {
-                u16 cell = static_cast<u16>(c | (offset - mark < mark_length ? marked : plain));
-                for (int n = 0; n < cells; ++n) view.cells[column + n] = cell;
-            }
+            u16 cell = static_cast<u16>(c | (offset - mark < mark_length ? marked : plain));
+            for (int n = 0; n < cells; ++n) view.cells[column + n] = cell;
             column += cells;
             if (column == columns) {
                 at = start + k;
@@ -247,9 +265,7 @@ row_done:
             break;
         }
     }
-    if (draw) {
-        for (; column < columns; ++column) view.cells[column] = static_cast<u16>(' ' | plain);
-    }
+    for (; column < columns; ++column) view.cells[column] = static_cast<u16>(' ' | plain);
     return at;
 }
 
@@ -263,7 +279,7 @@ void draw() {
     u32 at = view.top;
     int row = 0;
     for (; row < view.text_rows && !ended_at(at); ++row) {
-        at = lay_out_row(at, true);
+        at = lay_out_row(at);
         show_cells(row);
     }
     view.bottom = at;
@@ -311,7 +327,7 @@ u32 back_rows(u32 at, int n) {
         unsigned count = 0;
         for (u32 s = line; s < at;) {
             starts[count++ % kMaxRows] = s;
-            u32 next = lay_out_row(s, false);
+            u32 next = lay_out_row(s);
             if (next == s) break;
             s = next;
         }
@@ -682,34 +698,55 @@ void search(const PagerTexts& texts) {
 
 // What a key does; false when it ends the paging.
 bool act(u16 key, const PagerTexts& texts, bool& on_to_full_screen) {
+    // A key without a character by its scan code, above every character.
     u8 c = static_cast<u8>(key & 0xFF);
-    u8 scan = c == 0 || c == 0xE0 ? static_cast<u8>(key >> 8) : 0;
+    int k = c == 0 || c == 0xE0 ? 0x100 | key >> 8 : fold(c);
     bool back = reader.seekable;
-    if (c == ' ' || scan == kPageDown) {
-        if (view.at_end) return c != ' ';
+    switch (k) {
+    case ' ':
+    case 0x100 | kPageDown:
+        if (view.at_end) return k != ' ';
         view.top = view.bottom;
         on_to_full_screen = true;
-    } else if (c == kEnter && link_on_screen()) {
-        if (!follow_link()) note_set(texts.text[kPagerNotFound], ""sv);
-    } else if (c == kEnter || scan == kDown) {
-        if (!view.at_end) view.top = lay_out_row(view.top, false);
-    } else if ((c == 'b' || c == 'B' || scan == kPageUp) && back) {
-        view.top = back_rows(view.top, view.text_rows);
-    } else if (scan == kUp && back) {
-        view.top = back_rows(view.top, 1);
-    } else if (scan == kHome && back) {
-        view.top = 0;
-    } else if (scan == kEnd && back) {
-        view.top = back_rows(known_end(), view.text_rows);
-    } else if (c == '/') {
+        break;
+    case kEnter:
+        if (link_on_screen()) {
+            if (!follow_link()) note_set(texts.text[kPagerNotFound], ""sv);
+            break;
+        }
+        [[fallthrough]];
+    case 0x100 | kDown:
+        if (!view.at_end) view.top = lay_out_row(view.top);
+        break;
+    case 'B':
+    case 0x100 | kPageUp:
+        if (back) view.top = back_rows(view.top, view.text_rows);
+        break;
+    case 0x100 | kUp:
+        if (back) view.top = back_rows(view.top, 1);
+        break;
+    case 0x100 | kHome:
+        if (back) view.top = 0;
+        break;
+    case 0x100 | kEnd:
+        if (back) view.top = back_rows(known_end(), view.text_rows);
+        break;
+    case '/':
         if (read_term()) search(texts);
-    } else if (c == 'n' || c == 'N') {
+        break;
+    case 'N':
         if (term_length != 0) search(texts);
-    } else if (c == kTab || (scan == kShiftTab && back)) {
-        move_to_link(c == kTab);
-    } else if (c == kBackspace) {
+        break;
+    case kTab:
+    case 0x100 | kShiftTab:
+        if (back || k == kTab) move_to_link(k == kTab);
+        break;
+    case kBackspace:
         go_back();
-    } else if (c == 'q' || c == 'Q' || c == kEscape || c == kCtrlC) {
+        break;
+    case 'Q':
+    case kEscape:
+    case kCtrlC:
         return false;
     }
     return true;
