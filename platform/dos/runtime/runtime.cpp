@@ -2,13 +2,13 @@
 // compiler and the library's headers call, and the handlers of faults that
 // only a broken invariant can reach. Start-up is start.s and start.cpp, the
 // heap memory.cpp's, the services of platform.h platform_dos.cpp's.
-#include "platform/dos/runtime.h"
+#include "platform/dos/runtime/runtime.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/dos/host.h"
-#include "platform/dos/program_name.h"
+#include "platform/dos/runtime/program_name.h"
 #include "platform/platform.h"
 
 namespace {

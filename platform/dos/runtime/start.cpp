@@ -2,7 +2,7 @@
 // initializers, the host's start, then main, whose result is the exit
 // status. A freestanding program's main is an ordinary function.
 #include "platform/dos/host.h"
-#include "platform/dos/memory.h"
+#include "platform/dos/runtime/memory.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv);

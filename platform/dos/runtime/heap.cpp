@@ -2,7 +2,7 @@
 // size (header included; the lowest bit tells a block in use, since sizes
 // are multiples of the alignment) and the size of the block just below it,
 // 0 for the first, so that a freed block finds both neighbours at once.
-#include "platform/dos/heap.h"
+#include "platform/dos/runtime/heap.h"
 
 namespace {
 

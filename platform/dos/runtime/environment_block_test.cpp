@@ -1,4 +1,4 @@
-#include "platform/dos/environment_block.h"
+#include "platform/dos/runtime/environment_block.h"
 
 #include <gtest/gtest.h>
 

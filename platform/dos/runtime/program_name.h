@@ -1,7 +1,7 @@
 // The lines that a DOS program's runtime writes on its own, before main
 // (the processor check of start.s) or in place of it (a fault), each
 // naming the program. The build makes them for every program from
-// program_name.cpp.in (dos_program_name() in platform/dos/CMakeLists.txt).
+// program_name.cpp.in (dos_program_name() in platform/dos/dos.cmake).
 #pragma once
 
 extern "C" {

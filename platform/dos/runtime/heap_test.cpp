@@ -1,4 +1,4 @@
-#include "platform/dos/heap.h"
+#include "platform/dos/runtime/heap.h"
 
 #include <gtest/gtest.h>
 

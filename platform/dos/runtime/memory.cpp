@@ -1,15 +1,15 @@
 // The DOS program's heap and operator new and delete over it. The nothrow
 // forms are all that the program's own code uses; the throwing ones exist
 // for the library's sake, and running out there is a fault.
-#include "platform/dos/memory.h"
+#include "platform/dos/runtime/memory.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
 
 #include "platform/dos/calls.h"
-#include "platform/dos/heap.h"
-#include "platform/dos/runtime.h"
+#include "platform/dos/runtime/heap.h"
+#include "platform/dos/runtime/runtime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/dos/environment_block.h"
+#include "platform/dos/runtime/environment_block.h"
 
 bool environment_scan(EnvironmentScan& scan, unsigned char byte) {
     std::size_t at = scan.read++;
