@@ -11,14 +11,19 @@ set(dos_runtime ${CMAKE_CURRENT_LIST_DIR}/runtime)
 # The start-up is GNU as's, which keeps its first part to the 8086's
 # instructions (clang's assembler ignores .arch).
 find_program(HELP_GNU_AS NAMES as REQUIRED)
-set(start_object ${CMAKE_BINARY_DIR}/generated/dos/start.o)
-add_custom_command(
-  OUTPUT ${start_object}
-  COMMAND ${HELP_GNU_AS} --32 -o ${start_object} ${dos_runtime}/start.s
-  DEPENDS ${dos_runtime}/start.s)
+# The resident part is GNU as's too, in an object of its own.
+set(start_objects "")
+foreach(part start resident)
+  set(object ${CMAKE_BINARY_DIR}/generated/dos/${part}.o)
+  add_custom_command(
+    OUTPUT ${object}
+    COMMAND ${HELP_GNU_AS} --32 -o ${object} ${dos_runtime}/${part}.s
+    DEPENDS ${dos_runtime}/${part}.s)
+  list(APPEND start_objects ${object})
+endforeach()
 
 help_module(platform_host ${dos_host}/platform_dos.cpp ${dos_host}/console.cpp
-  ${dos_runtime}/memory.cpp ${dos_runtime}/runtime.cpp ${dos_runtime}/start.cpp ${start_object})
+  ${dos_runtime}/memory.cpp ${dos_runtime}/runtime.cpp ${dos_runtime}/start.cpp ${start_objects})
 target_link_libraries(platform_host PUBLIC heap environment_block command_line command_text)
 # Every program of this host is an image of the layout of dos.ld.
 target_link_options(platform_host INTERFACE --script=${dos_runtime}/dos.ld)
