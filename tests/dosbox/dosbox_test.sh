@@ -6,7 +6,7 @@
 # printed and its status to files, which are then compared byte for byte.
 # E2FILE.EXE (built beside the tree) starts HELP.EXE with its standard error
 # in a file and with settings too long for a command line; LOWMEM.EXE starts
-# it where little memory is left; MARK.EXE (tests/dos_mark.s) is an EXE image
+# it where little memory is left; MARK.EXE (tests/dosbox/dos_mark.s) is an EXE image
 # that needs 64 KB and creates C:\RAN.TXT. The texts HELP prints are the
 # ones expected_texts.cmake made from the sources into the build tree.
 # DOSBox runs with a home of its own beside the drive, where it may keep its
@@ -14,7 +14,7 @@
 # every file it writes, so that a case that runs away ends the run.
 # Usage: dosbox_test.sh BUILD_TREE
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../shared/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
 load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1

@@ -6,9 +6,9 @@ find_program(HELP_GNU_OBJCOPY NAMES objcopy REQUIRED)
 function(help_dos_image source image)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${image}
-    COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/${source}.o ${PROJECT_SOURCE_DIR}/tests/${source}.s
+    COMMAND ${HELP_GNU_AS} --32 -o ${CMAKE_BINARY_DIR}/${source}.o ${PROJECT_SOURCE_DIR}/tests/dosbox/${source}.s
     COMMAND ${HELP_GNU_OBJCOPY} -O binary -j .text ${CMAKE_BINARY_DIR}/${source}.o ${CMAKE_BINARY_DIR}/${image}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tests/${source}.s)
+    DEPENDS ${PROJECT_SOURCE_DIR}/tests/dosbox/${source}.s)
 endfunction()
 help_dos_image(dos_mark MARK.EXE)
 help_dos_image(dos_chain CHAIN.COM)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # PAGE.EXE on DOS itself, under DOSBox with its own COMMAND.COM, as a table
-# of cases. A screen case runs PAGE through KEYS.EXE (tests/screen_keys.cpp),
+# of cases. A screen case runs PAGE through KEYS.EXE (tests/dosbox/screen_keys.cpp),
 # which sets the text screen, hands PAGE its keys one at a time and writes
 # the screen as it stood each time PAGE waited for a key, and once more
 # after it ended; the case compares them with the screens it expects,
@@ -13,7 +13,7 @@
 # file, as DOS does with the output of the command before a "|".
 # Usage: dosbox_page_test.sh BUILD_TREE SOURCE_TREE
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../shared/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1 source=$2
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }

@@ -8,7 +8,7 @@
 // its environment small.
 #include "platform/dos/calls.h"
 #include "platform/platform.h"
-#include "tests/dos_run.h"
+#include "tests/dosbox/dos_run.h"
 
 using namespace dos_calls;
 

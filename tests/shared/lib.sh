@@ -58,7 +58,7 @@ run_case() {
 }
 
 # load_expected_texts FILE FORM: the texts of expected_texts.sh or
-# expected_PROGRAM_texts.sh (made by tests/expected_texts.cmake) in the form
+# expected_PROGRAM_texts.sh (made by tests/shared/expected_texts.cmake) in the form
 # of the host under test's tree: UTF8 as the sources are, with LF, or OEM,
 # the bytes of code pages 437 and 850 with CR LF, as the DOS and Windows
 # trees hold them: usage_screen_LANGUAGE and NAME_text_LANGUAGE (HELP's

@@ -10,7 +10,7 @@
 # Run through wine_prefix.sh, which names the prefix in WINEPREFIX.
 # Usage: wine_program_test.sh WINE HELP.EXE BUILD_TREE
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../shared/lib.sh"
 wine=$1 help_exe=$2 tree=$3
 : "${WINEPREFIX:?run through wine_prefix.sh, which names the prefix}"
 export WINEDEBUG=-all

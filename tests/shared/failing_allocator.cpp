@@ -1,4 +1,4 @@
-#include "tests/failing_allocator.h"
+#include "tests/shared/failing_allocator.h"
 
 #include <cstdlib>
 #include <new>

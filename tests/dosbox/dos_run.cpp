@@ -1,4 +1,4 @@
-#include "tests/dos_run.h"
+#include "tests/dosbox/dos_run.h"
 
 #include "platform/dos/calls.h"
 

@@ -5,8 +5,9 @@ a 386, in an x86 emulator (unicorn).
 The program is loaded as DOS loads it: a program segment prefix with the
 command tail " /?" and an environment, the image behind it, the registers
 from the MZ header. The int 21h services the program asks for are answered
-here. The emulator itself is a later processor: on the 8086 and the 80286 the
-word that PUSHF leaves on the stack is made what that processor leaves (bits
+by the fake DOS (fake_dos.py), which has no files. The emulator itself is a
+later processor: on the 8086 and the 80286 the word that PUSHF leaves on the
+stack is made what that processor leaves (bits
 12-15 set on an 8086 or 80186, clear on an 80286 in real mode), and every
 instruction is checked, before it runs, against what that processor has.
 Expected: the older two write "NAME: needs a 386 or later" CR LF on standard
@@ -25,7 +26,7 @@ import sys
 from unicorn import Uc, UC_ARCH_X86, UC_MODE_16
 from unicorn import x86_const as r
 
-from dos_image import ENVIRONMENT, PSP, load_image, run_image
+from fake_dos import FakeDos, load_image
 
 STEPS = 2_000_000  # far more than HELP /? needs: a runaway ends here
 
@@ -63,16 +64,13 @@ def run(image, processor):
     uc = Uc(UC_ARCH_X86, UC_MODE_16)
     uc.mem_map(0, 0x100000)
     load(uc, image)
-    seen = {"written": {1: b"", 2: b""}, "status": None, "lacking": None, "pushf": 0, "after_pushf": False,
-            "unknown": None}
-
-    def linear(seg, off):
-        return uc.reg_read(seg) * 16 + uc.reg_read(off)
+    dos = FakeDos(uc)
+    seen = {"lacking": None, "pushf": 0, "after_pushf": False}
 
     def on_code(uc, address, size, _):
         if seen["after_pushf"]:
             seen["after_pushf"] = False
-            at = linear(r.UC_X86_REG_SS, r.UC_X86_REG_SP)
+            at = dos.linear(r.UC_X86_REG_SS, r.UC_X86_REG_SP)
             word = struct.unpack("<H", uc.mem_read(at, 2))[0]
             uc.mem_write(at, struct.pack("<H", (word & 0x0FFF) | pushf_bits))
         code = bytes(uc.mem_read(address, max(size, 2) + 1))
@@ -86,40 +84,8 @@ def run(image, processor):
             seen["pushf"] += 1
             seen["after_pushf"] = True
 
-    def set_carry(on):
-        flags = uc.reg_read(r.UC_X86_REG_EFLAGS)
-        uc.reg_write(r.UC_X86_REG_EFLAGS, flags | 1 if on else flags & ~1)
-
-    def on_interrupt(uc, number, _):
-        ax = uc.reg_read(r.UC_X86_REG_AX)
-        function = ax >> 8
-        if number != 0x21:
-            seen["unknown"] = f"int {number:02x}h"
-            uc.emu_stop()
-        elif function == 0x4C:
-            seen["status"] = ax & 0xFF
-            uc.emu_stop()
-        elif function == 0x40:
-            handle, count = uc.reg_read(r.UC_X86_REG_BX), uc.reg_read(r.UC_X86_REG_CX)
-            data = bytes(uc.mem_read(linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX), count))
-            seen["written"][handle] = seen["written"].get(handle, b"") + data
-            uc.reg_write(r.UC_X86_REG_AX, count)
-            set_carry(False)
-        elif function == 0x30:
-            uc.reg_write(r.UC_X86_REG_AX, 0x0005)  # DOS 5.0
-        elif function == 0x44 and ax & 0xFF == 0:
-            uc.reg_write(r.UC_X86_REG_DX, 0x80D3)  # the console
-            set_carry(False)
-        elif function in (0x3D, 0x4E):  # no file there
-            uc.reg_write(r.UC_X86_REG_AX, 2)
-            set_carry(True)
-        elif function in (0x4A, 0x49):
-            set_carry(False)
-        else:
-            seen["unknown"] = f"int 21h, function {function:02x}h"
-            uc.emu_stop()
-
-    seen["unknown"] = run_image(uc, on_code, on_interrupt, STEPS) or seen["unknown"]
+    dos.run(on_code, STEPS)
+    seen.update(written=dos.written, status=dos.status, unknown=dos.unknown)
     return seen
 
 

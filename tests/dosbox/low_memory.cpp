@@ -5,7 +5,7 @@
 // not be started. For the DOS tests: HELP.EXE started where memory is short.
 #include "platform/dos/calls.h"
 #include "platform/platform.h"
-#include "tests/dos_run.h"
+#include "tests/dosbox/dos_run.h"
 
 using namespace dos_calls;
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "tests/test_files.h"
+#include "tests/shared/test_files.h"
 #include "tests/expected_texts.h"
 
 namespace {

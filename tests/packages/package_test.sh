@@ -10,9 +10,9 @@
 # from the source by expected_texts.cmake into the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
 set -u
-. "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/dosbox_run.sh"
-. "$(dirname "$0")/wine_env.sh"
+. "$(dirname "$0")/../shared/lib.sh"
+. "$(dirname "$0")/../dosbox/dosbox_run.sh"
+. "$(dirname "$0")/../wine/wine_env.sh"
 packages=$1 source=$2 version=$3
 name=velt-help
 work=$(mktemp -d) || exit 1
@@ -23,7 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cmake -DSOURCE="$source" -DOUT="$work/texts" -P "$source/tests/expected_texts.cmake" ||
+cmake -DSOURCE="$source" -DOUT="$work/texts" -P "$source/tests/shared/expected_texts.cmake" ||
   { echo "the expected texts could not be made"; exit 1; }
 load_expected_texts "$work/texts/expected_texts.sh" UTF8 || exit 1
 # The German usage screen as POSIX shows it and as DOS and Windows do.
@@ -38,7 +38,7 @@ tree_reads_back() {
   local what=$1 velt=$2 eol=$3 form=$4
   if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" \
       -DCATALOGS="$velt/NLS" -DCATALOG_SOURCE="$source/NLS" \
-      -P "$source/tests/help_files.cmake" >"$work/tree.log" 2>&1; then
+      -P "$source/tests/help_files/help_files.cmake" >"$work/tree.log" 2>&1; then
     ok "$what: its help and catalog files read back to the source"
   else
     fail "$what: its help and catalog files read back to the source:"; tail -20 "$work/tree.log"

@@ -13,7 +13,7 @@
 # settings), which must still load whole.
 # Usage: dosbox_memory_test.sh BUILD_TREE
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../shared/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
 tree=$1
 load_expected_texts "$tree/generated/tests/expected_texts.sh" OEM || exit 1

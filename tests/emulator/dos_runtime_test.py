@@ -21,7 +21,8 @@ import sys
 from unicorn import Uc, UcError, UC_ARCH_X86, UC_MODE_16
 from unicorn import x86_const as r
 
-PSP = 0x1000
+from fake_dos import PSP
+
 BUFFER = 0x8000  # an offset in the segment, above the image and its data
 AREA = 64
 RETURN = 0xFF00  # where each call returns to

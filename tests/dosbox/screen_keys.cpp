@@ -12,7 +12,7 @@
 // after each key.
 #include "platform/dos/calls.h"
 #include "platform/platform.h"
-#include "tests/dos_run.h"
+#include "tests/dosbox/dos_run.h"
 
 using namespace dos_calls;
 
