@@ -5,14 +5,14 @@ each next one after Space through a text of 80-column lines, and End, a
 screen back (PgUp) at the end and Home at three sizes of the text. A
 benchmark, not a test: it prints the figures and bounds nothing.
 
-PAGE.EXE is loaded as DOS loads it (tests/dos_image.py) with the command
-tail " C:\\TEXT.TXT" and an environment without NLSPATH (no catalog: the
-built-in English texts). The int 21h services it asks for are answered over
-that one file, int 10h and int 16h as a colour BIOS of 80x25 does; each time
-PAGE waits for a key (int 16h), the instructions since the last wait make
-one figure, and the key handed on is the next of the run. Also printed: the
-bytes PAGE read of the file for each figure, and the memory its MZ header
-asks of DOS.
+PAGE.EXE is loaded and its int 21h services are answered by the emulator
+tests' fake DOS (tests/emulator/fake_dos.py) with the command tail
+" C:\\TEXT.TXT", that one file and an environment without NLSPATH (no
+catalog: the built-in English texts); int 10h and int 16h are answered here
+as a colour BIOS of 80x25 does. Each time PAGE waits for a key (int 16h),
+the instructions since the last wait make one figure, and the key handed on
+is the next of the run. Also printed: the bytes PAGE read of the file for
+each figure, and the memory its MZ header asks of DOS.
 
 Usage: page_instructions.py PAGE.EXE [SCREENS]
 """
@@ -23,8 +23,8 @@ import sys
 from unicorn import Uc, UC_ARCH_X86, UC_MODE_16
 from unicorn import x86_const as r
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from dos_image import load_image, run_image  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "emulator"))
+from fake_dos import FakeDos, load_image  # noqa: E402
 
 STEPS = 200_000_000
 FILE = "C:\\TEXT.TXT"
@@ -56,77 +56,36 @@ def run(image, text, keys):
     uc.mem_write(0x44E, struct.pack("<H", 0))
     uc.mem_write(0x462, bytes([0]))
     uc.mem_write(0x484, bytes([24]))
-    seen = {"count": 0, "figures": [], "read": 0, "reads": [], "status": None, "unknown": None}
-    handles = {}
+    seen = {"count": 0, "figures": [], "reads": []}
     pending = list(keys)
-
-    def linear(seg, off):
-        return uc.reg_read(seg) * 16 + uc.reg_read(off)
-
-    def answer(carry, **registers):
-        for name, value in registers.items():
-            uc.reg_write(getattr(r, f"UC_X86_REG_{name.upper()}"), value)
-        flags = uc.reg_read(r.UC_X86_REG_EFLAGS)
-        uc.reg_write(r.UC_X86_REG_EFLAGS, flags | 1 if carry else flags & ~1)
+    dos = FakeDos(uc, {FILE: text})
+    answer_dos = dos.on_interrupt
 
     def on_code(uc, address, size, _):
         seen["count"] += 1
 
-    def on_interrupt(uc, number, _):
-        ax, bx, cx = (uc.reg_read(x) for x in (r.UC_X86_REG_AX, r.UC_X86_REG_BX, r.UC_X86_REG_CX))
-        function = ax >> 8
+    def on_interrupt(uc, number, data):
+        function = uc.reg_read(r.UC_X86_REG_AX) >> 8
         if number == 0x16 and function in (0x00, 0x10):
             seen["figures"].append(seen["count"])
-            seen["reads"].append(seen["read"])
+            seen["reads"].append(dos.read)
             seen["count"] = 0
-            seen["read"] = 0
-            answer(False, ax=pending.pop(0) if pending else ESCAPE)
-        elif number == 0x10 and function == 0x08:
-            answer(False, ax=0x0720)
+            dos.read = 0
+            dos.answer(False, ax=pending.pop(0) if pending else ESCAPE)
         elif number == 0x10:
-            pass
-        elif number != 0x21:
-            seen["unknown"] = f"int {number:02x}h"
-            uc.emu_stop()
-        elif function == 0x4C:
-            seen["status"] = ax & 0xFF
-            uc.emu_stop()
-        elif function == 0x30:
-            answer(False, ax=0x0005)
-        elif function == 0x44 and ax & 0xFF == 0:
-            answer(False, dx=0x0002 if bx in handles else 0x80D3)  # a file on C:, or the console
-        elif function == 0x3D:
-            address = linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX)
-            name = bytes(uc.mem_read(address, 64)).split(b"\0")[0].decode("ascii").upper()
-            if name == FILE:
-                handle = 5 + len(handles)
-                handles[handle] = 0
-                answer(False, ax=handle)
-            else:
-                answer(True, ax=2)
-        elif function == 0x3F and bx in handles:
-            piece = text[handles[bx] : handles[bx] + cx]
-            uc.mem_write(linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX), piece)
-            handles[bx] += len(piece)
-            seen["read"] += len(piece)
-            answer(False, ax=len(piece))
-        elif function == 0x42 and bx in handles:
-            base = (0, handles[bx], len(text))[ax & 0xFF]
-            at = base + (cx << 16 | uc.reg_read(r.UC_X86_REG_DX))
-            handles[bx] = at
-            answer(False, ax=at & 0xFFFF, dx=at >> 16)
-        elif function == 0x3E and bx in handles:
-            del handles[bx]
-            answer(False)
-        elif function == 0x40:
-            answer(False, ax=cx)
-        elif function in (0x4A, 0x49):
-            answer(False)
+            if function == 0x08:
+                dos.answer(False, ax=0x0720)  # a blank, grey on black
+        elif number == 0x21 and function == 0x3F:
+            before = {handle: state[1] for handle, state in dos.handles.items()}
+            answer_dos(uc, number, data)
+            dos.read += sum(dos.handles[h][1] - at for h, at in before.items() if h in dos.handles)
         else:
-            seen["unknown"] = f"int 21h, function {function:02x}h"
-            uc.emu_stop()
+            answer_dos(uc, number, data)
 
-    seen["unknown"] = run_image(uc, on_code, on_interrupt, STEPS) or seen["unknown"]
+    dos.read = 0
+    dos.on_interrupt = on_interrupt
+    dos.run(on_code, STEPS)
+    seen["status"], seen["unknown"] = dos.status, dos.unknown
     return seen
 
 

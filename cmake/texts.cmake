@@ -1,7 +1,7 @@
 # The rows of a program's table of texts (launcher/help_texts.cmake,
 # page/page_texts.cmake), read by including the table after this file: the
 # build makes the program's header of them (texts_header.cmake), the tests
-# their expected texts (tests/expected_texts.cmake). A table is CMake's own
+# their expected texts (tests/shared/expected_texts.cmake). A table is CMake's own
 # syntax, so that a comment, a blank or a row over several lines reads as
 # it means; each quoted word is a text, "\n" a line end. Its rows:
 #   usage(BEFORE NUMBER DEFAULT AFTER)

@@ -35,7 +35,7 @@
 #include "platform/command_text.h"
 #include "platform/platform_fake.h"
 #include "tests/expected_texts.h"
-#include "tests/failing_allocator.h"
+#include "tests/shared/failing_allocator.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 # Usage: pack_test.sh PACK [UNPACK_STUB]
 set -u
 here=$(dirname "$0")
-. "$here/../tests/lib.sh"
+. "$here/../tests/shared/lib.sh"
 pack=$1 stub=${2-}
 work=$(mktemp -d) || exit 1
 [ -n "$work" ] && [ "$work" != / ] || exit 1
