@@ -710,8 +710,9 @@ bool act(u16 key, const PagerTexts& texts, bool& on_to_full_screen) {
         on_to_full_screen = true;
         break;
     case kEnter:
+        // A link's file that went since its folder was listed: nothing.
         if (link_on_screen()) {
-            if (!follow_link()) note_set(texts.text[kPagerNotFound], ""sv);
+            follow_link();
             break;
         }
         [[fallthrough]];
@@ -767,6 +768,10 @@ bool pager_run(int handle, std::string_view path, const PagerTexts& texts) {
     view.marked = static_cast<u8>((view.colours << 4 | view.colours >> 4) & 0x7F);
     if (view.marked == view.colours) view.marked = 0x70;
     reader.seekable = kind == InputKind::File;
+    // Nothing of a run before: no file to go back to, no folder listed.
+    history_used = 0;
+    listing = Listing{};
+    term_length = 0;
     show_file(handle, path, false);
     bool on_to_full_screen = false;
     for (;;) {

@@ -74,9 +74,9 @@ add_executable(page_program page/main.cpp page/page.cpp page/pager.cpp)
 target_link_libraries(page_program PRIVATE help_core platform_host)
 help_texts(page_program page/page_texts.cmake page_texts)
 target_compile_options(page_program PRIVATE ${HELP_NO_EXCEPTIONS})
-# The pager at the least size: PAGE.EXE stays within 12 KB, and a screen
+# PAGE at the least size: PAGE.EXE stays within 12 KB, and a screen
 # still costs under 41,000 instructions (bench/page_instructions.py).
-set_source_files_properties(page/pager.cpp PROPERTIES COMPILE_OPTIONS -Oz)
+set_source_files_properties(page/page.cpp page/pager.cpp PROPERTIES COMPILE_OPTIONS -Oz)
 set_target_properties(page_program PROPERTIES OUTPUT_NAME PAGE SUFFIX .IMG
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 dos_program_name(page_program PAGE)
