@@ -56,13 +56,17 @@ def run(image, text, keys):
     uc.mem_write(0x44E, struct.pack("<H", 0))
     uc.mem_write(0x462, bytes([0]))
     uc.mem_write(0x484, bytes([24]))
-    seen = {"count": 0, "figures": [], "reads": []}
+    seen = {"count": 0, "figures": [], "reads": [], "unpacked": None}
+    start = uc.reg_read(r.UC_X86_REG_CS) * 16 + uc.reg_read(r.UC_X86_REG_IP)
     pending = list(keys)
     dos = FakeDos(uc, {FILE: text})
     answer_dos = dos.on_interrupt
 
     def on_code(uc, address, size, _):
         seen["count"] += 1
+        # The unpacker starts where the image it unpacks starts.
+        if address == start and seen["count"] > 1 and seen["unpacked"] is None:
+            seen["unpacked"] = seen["count"] - 1
 
     def on_interrupt(uc, number, data):
         function = uc.reg_read(r.UC_X86_REG_AX) >> 8
@@ -107,7 +111,8 @@ def main():
         print(f"stopped: {seen['unknown']}, status {seen['status']}")
         sys.exit(1)
     figures, reads = seen["figures"], seen["reads"]
-    print(f"the first screen, unpacking included: {figures[0]} instructions, {reads[0]} bytes read")
+    print(f"the first screen, unpacking included: {figures[0]} instructions (the unpacking {seen['unpacked']}), "
+          f"{reads[0]} bytes read")
     nexts = figures[1 : screens + 1]
     print(f"Space after Space through 1 MB of 80-column lines, {len(nexts)} screens: "
           f"at most {max(nexts)}, on average {sum(nexts) // len(nexts)} instructions; "
