@@ -115,14 +115,20 @@ int held(u32 at) {
     return -1;
 }
 
-int fill_victim(u32 start) {
+// Reads on into block `i` behind what it holds: how many bytes came.
+u32 read_more(int i) {
+    Block& b = reader.blocks[i];
+    u32 n = static_cast<u32>(console_read(reader.handle, memory->data[i] + b.length, kBlockSize - b.length));
+    b.length += n;
+    cut_at_ctrl_z(i);
+    return n;
+}
+
+// The block read longest ago, made the one that starts at `start`.
+int take_victim(u32 start) {
     int i = reader.victim;
     reader.victim = (i + 1) % kBlocks;
-    Block& b = reader.blocks[i];
-    b.start = start;
-    if (reader.seekable) console_seek(reader.handle, start);
-    b.length = static_cast<u32>(console_read(reader.handle, memory->data[i], kBlockSize));
-    cut_at_ctrl_z(i);
+    reader.blocks[i] = {start, 0};
     return i;
 }
 
@@ -136,17 +142,24 @@ int locate(u32 at) {
     if (i >= 0) return i;
     if (reader.seekable) {
         u32 start = at & ~(kBlockSize - 1);
-        i = fill_victim(start);
+        i = take_victim(start);
+        console_seek(reader.handle, start);
+        read_more(i);
         if (at - start < reader.blocks[i].length) return reader.last = i;
         // A read that ended early: the text ends there.
         reader.end = std::min(reader.end, start + reader.blocks[i].length);
         return -1;
     }
+    // A device gives what it has, CON a line at a time: its bytes gather in
+    // the newest block until it is full, so that the blocks hold as much of
+    // the text before as they can.
     while (at >= reader.next) {
-        i = fill_victim(reader.next);
+        i = (reader.victim + kBlocks - 1) % kBlocks;
         u32 length = reader.blocks[i].length;
-        reader.next += length;
-        if (length == 0 || reader.end != kNone) {
+        if (length == 0 || length == kBlockSize) i = take_victim(reader.next);
+        bool more = read_more(i) != 0;
+        reader.next = reader.blocks[i].start + reader.blocks[i].length;
+        if (!more || reader.end != kNone) {
             reader.end = std::min(reader.end, reader.next);
             if (at >= reader.end) return -1;
         }
@@ -523,34 +536,28 @@ void show_last_row(std::string_view text) {
     console_cursor(view.text_rows, n);
 }
 
-// The prompt: where the screen's end lies in the text, as a percentage of
-// a file (the word for the end at its end), then the keys.
+// The prompt, in the last row's text: where the screen's end lies in the
+// text, as a percentage of a file (the word for the end at its end), then
+// the keys.
 void prompt(const PagerTexts& texts) {
-    char text[kMaxColumns];
-    int n = 0;
-    auto add = [&](std::string_view piece) {
-        for (char c : piece) {
-            if (n < view.columns - 1) text[n++] = c;
-        }
-    };
-    add("-- "sv);
+    note_length = 0;
+    note_add("-- "sv);
     if (view.at_end) {
-        add(texts.text[kPagerEnd]);
-        add(" -- "sv);
+        note_add(texts.text[kPagerEnd]);
+        note_add(" -- "sv);
     } else if (reader.seekable) {
         u32 end = std::max(reader.end, 1u);
         u32 percent = end > 0x1000000 ? view.bottom / (end / 100) : view.bottom * 100 / end;
-        char digits[4];
+        char digits[3];
         int d = 0;
         do {
             digits[d++] = static_cast<char>('0' + percent % 10);
             percent /= 10;
         } while (percent != 0 && d < 3);
-        while (d > 0) add({&digits[--d], 1});
-        add("% -- "sv);
+        while (d > 0) note_add({&digits[--d], 1});
+        note_add("% -- "sv);
     }
-    add(texts.text[kPagerKeys]);
-    show_last_row({text, static_cast<std::size_t>(n)});
+    note_add(texts.text[kPagerKeys]);
 }
 
 // Reads the text to search for on the last row: false when Esc left it
@@ -781,11 +788,8 @@ bool pager_run(int handle, std::string_view path, const PagerTexts& texts) {
             draw();
         }
         on_to_full_screen = false;
-        if (note_length != 0) {
-            show_last_row({note, static_cast<std::size_t>(note_length)});
-        } else {
-            prompt(texts);
-        }
+        if (note_length == 0) prompt(texts);
+        show_last_row({note, static_cast<std::size_t>(note_length)});
         note_length = 0;
         if (!act(console_key(), texts, on_to_full_screen)) break;
     }

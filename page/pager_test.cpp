@@ -132,6 +132,28 @@ TEST(Pager, ADeviceGoesForwardOnly) {
                                                 "line 6"}));
 }
 
+TEST(Pager, ADeviceThatGivesALineAtATimeIsPagedWhole) {
+    // A screen of 24 rows shown again, after Down or a key that does
+    // nothing, needs more bytes than the pager's blocks hold when each
+    // keeps only one read of 9 bytes.
+    fake_console_reset(25, kColumns);
+    fake_console_read_limit(9);
+    fake_console_input(0, numbered(1, 2000), InputKind::Device);
+    Keys keys;
+    for (int i = 0; i < 40; ++i) keys.insert(keys.end(), {kSpace, kDown, key_of('a')});
+    fake_console_keys(keys);
+    ASSERT_TRUE(pager_run(0, "", kTexts));
+    std::vector<std::string> rows = tops();
+    ASSERT_EQ(rows.size(), 121u);
+    for (int i = 0; i < 40; ++i) {
+        std::size_t n = static_cast<std::size_t>(3 * i);
+        EXPECT_EQ(rows[n], "line " + std::to_string(25 * i + 1));
+        EXPECT_EQ(rows[n + 1], "line " + std::to_string(25 * i + 25));
+        EXPECT_EQ(rows[n + 2], "line " + std::to_string(25 * i + 26));
+        EXPECT_EQ(row_of(n + 2, 23), "line " + std::to_string(25 * i + 49));
+    }
+}
+
 TEST(Pager, TheNullDeviceEndsAtOnce) {
     page(std::string(100, '\0'), {}, InputKind::Null);
     EXPECT_TRUE(fake_console_screens().empty());

@@ -27,6 +27,7 @@ std::map<int, Input> inputs;  // by handle
 int next_handle = 5;
 int open_files = 0;
 std::vector<std::string> listing;
+std::size_t read_limit = 0;
 
 }  // namespace
 
@@ -40,7 +41,10 @@ void fake_console_reset(int rows, int columns) {
     inputs.clear();
     next_handle = 5;
     open_files = 0;
+    read_limit = 0;
 }
+
+void fake_console_read_limit(std::size_t bytes) { read_limit = bytes; }
 
 void fake_console_keys(const std::vector<std::uint16_t>& given) {
     keys = given;
@@ -116,6 +120,7 @@ void console_close(int handle) {
 
 std::size_t console_read(int handle, unsigned char* buffer, std::size_t count) {
     Input& input = inputs[handle];
+    if (read_limit != 0) count = std::min(count, read_limit);
     std::size_t n = std::min(count, input.content.size() - std::min(input.at, input.content.size()));
     std::memcpy(buffer, input.content.data() + input.at, n);
     input.at += n;

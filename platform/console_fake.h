@@ -22,6 +22,9 @@ void fake_console_keys(const std::vector<std::uint16_t>& keys);
 void fake_console_add(const std::string& path, const std::string& content);
 void fake_console_input(int handle, const std::string& content, InputKind kind);
 
+// The most bytes one console_read gives, as CON gives a line (0: no limit).
+void fake_console_read_limit(std::size_t bytes);
+
 // Each screen as it stood when a key was asked for, and once more as the
 // test asks: its rows without trailing blanks, one a line, a run of cells
 // whose colours are not grey on black between "{" and "}".
