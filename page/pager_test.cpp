@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console_fake.h"
+#include "tests/shared/failing_allocator.h"
 
 namespace {
 
@@ -231,6 +232,32 @@ TEST(Pager, AMissingTopicShowsItsFoldersIndexUnderALineThatNamesIt) {
     EXPECT_EQ(row_of(0, kRows - 1), "No help for NOSUCH");
     EXPECT_EQ(row_of(1, kRows - 1), "-- End -- keys");
     EXPECT_EQ(fake_console_open_files(), 0);
+}
+
+// Each block the pager asks for refused in turn: it shows nothing and says
+// so, until it is given all it asks for; nothing it took stays taken.
+TEST(Pager, MemoryThatRunsOutShowsNothing) {
+    long live = failing_allocator_live();
+    for (long granted = 0;; ++granted) {
+        fake_console_reset(kRows, 40);
+        help_folder(2);
+        int handle = console_open("C:\\HELP\\TOPIC1.EN");
+        fake_console_keys({kTab, kEnter, kBackspace});
+        failing_allocator_arm(granted);
+        bool shown = pager_run(handle, "C:\\HELP\\TOPIC1.EN", kTexts);
+        long refused = failing_allocator_refused();
+        failing_allocator_disarm();
+        console_close(handle);
+        EXPECT_EQ(fake_console_open_files(), 0);
+        if (refused == 0) {
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(fake_console_screens().size(), 4u);
+            break;
+        }
+        EXPECT_FALSE(shown) << granted;
+        EXPECT_TRUE(fake_console_screens().empty()) << granted;
+    }
+    EXPECT_EQ(failing_allocator_live(), live);
 }
 
 }  // namespace
