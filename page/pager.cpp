@@ -91,7 +91,7 @@ struct Reader {
     int handle = 0;
     bool seekable = false;
     u32 end = 0;  // the text's end as far as known: a file's length, the first Ctrl-Z read
-    u32 next = 0;     // a device's: the offset of the next byte it gives
+    u32 next = 0;  // a device's: the offset of the next byte it gives
     Block blocks[kBlocks];
     int last = 0;
     int victim = 0;
@@ -201,10 +201,10 @@ struct View {
 constinit View view;
 
 // Lays out the row that starts at `at` into the view's cells (which the
-// next screen drawn fills again when it is only measured): a byte a cell, a tab to the next stop,
-// a line feed the row's end, carriage returns left out. A row as wide as
-// the screen takes the line end after it. Returns where the next row
-// starts.
+// next screen drawn fills again when a row is only measured): a byte a
+// cell, a tab to the next stop, a line feed the row's end, carriage returns
+// left out. A row as wide as the screen takes the line end after it.
+// Returns where the next row starts.
 u32 lay_out_row(u32 at) {
     int column = 0;
     int columns = view.columns;
