@@ -53,8 +53,8 @@ PagerTexts pager_texts(int catalog_id) {
 void copy() {
     while (platform_text_fill(*input)) {
         const char* block = reinterpret_cast<const char*>(input->buffer.data());
-        const void* end = std::memchr(block, kCtrlZ, input->len);
-        console_write({block, end == nullptr ? input->len : static_cast<std::size_t>(static_cast<const char*>(end) - block)});
+        const char* end = static_cast<const char*>(std::memchr(block, kCtrlZ, input->len));
+        console_write({block, end == nullptr ? input->len : static_cast<std::size_t>(end - block)});
         if (end != nullptr) return;
     }
 }
@@ -72,6 +72,8 @@ int run(int catalog_id, std::span<const char* const> args) {
         return 1;
     }
     if (to_screen) {
+        // Without memory for the pager's blocks the text still goes out, as
+        // it is.
         if (!pager_run(static_cast<int>(input->handle), words.empty() ? std::string_view() : words[0],
                        pager_texts(catalog_id))) {
             copy();
