@@ -89,6 +89,7 @@ Discos y archivos:
   BACKUP    Hace copias de seguridad de los archivos de un disco en otro
   CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
   COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
+  DBLSPACE  Comprime una unidad para que quepan más archivos (DOS 6.0 y 6.2)
   DEFRAG    Reorganiza un disco para que cada archivo quede en una sola pieza
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
