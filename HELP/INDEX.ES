@@ -94,6 +94,7 @@ Discos y archivos:
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
+  DRVSPACE  Comprime una unidad para que quepan más archivos (DOS 6.22)
   EXPAND    Descomprime archivos de los discos de instalación de DOS
   FASTOPEN  Recuerda dónde están en el disco los archivos abiertos hace poco
   FC        Compara dos archivos y muestra en qué se diferencian
