@@ -103,6 +103,7 @@ Discos y archivos:
   JOIN      Une una unidad a un directorio vacío de otra unidad
   LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
+  MSBACKUP  Hace copias de seguridad con menús y las restaura (DOS 6)
   MSCDEX    Da una letra a la unidad de CD-ROM para que DOS lea sus discos
   RECOVER   Salva la parte legible de un archivo con sectores defectuosos
   REPLACE   Sustituye archivos por otros del mismo nombre, o añade los nuevos
