@@ -102,6 +102,7 @@ Discos y archivos:
   FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
   JOIN      Une una unidad a un directorio vacío de otra unidad
   LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  MIRROR    Anota la organización de un disco para UNFORMAT y UNDELETE (DOS 5)
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
   MSBACKUP  Hace copias de seguridad con menús y las restaura (DOS 6)
   MSCDEX    Da una letra a la unidad de CD-ROM para que DOS lea sus discos
