@@ -121,6 +121,7 @@ Discos y archivos:
 Otros comandos externos:
 
   DEBUG     Examina y modifica memoria, archivos y discos; prueba programas
+  DELOLDOS  Borra el DOS anterior que la instalación guardó en OLD_DOS.1
   EDIT      Editor de textos a pantalla completa, con menús
   EDLIN     Editor de textos que trabaja línea a línea
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
