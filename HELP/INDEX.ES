@@ -130,6 +130,7 @@ Otros comandos externos:
   PRINT     Imprime archivos de texto mientras se sigue trabajando
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
+  VSAFE     Queda en memoria, vigila lo que hacen los virus y avisa
 
 HELP y PAGE:
 

@@ -58,7 +58,7 @@ endif()
 
 get_filename_component(DIR "${DIR}" ABSOLUTE)
 set(two_screens FOR IF COPY XCOPY BATCH CONFIG ANSI MODE DEBUG DOSKEY EDLIN EMM386
-  DBLSPACE DRVSPACE)
+  DBLSPACE DRVSPACE VSAFE)
 set(paged INDEX HELP)
 set(faults 0)
 
