@@ -9,7 +9,7 @@ Sintaxis:
   /1           Guarda solo la copia más nueva, sin la anterior en MIRROR.BAK.
   /Tunidad     Queda residente y anota los archivos borrados de la unidad en
                PCTRACKR.DEL, para UNDELETE (seguimiento de borrados).
-  -entradas    Cuántos archivos borrados guarda ese registro, de 1 a 999.
+  -entradas    Cuántos archivos borrados guarda PCTRACKR.DEL, de 1 a 999.
   /U           Quita de la memoria el seguimiento de borrados.
   /PARTN       Guarda las tablas de particiones en disquete, en PARTNSAV.FIL.
 

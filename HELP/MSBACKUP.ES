@@ -1,4 +1,4 @@
-MSBACKUP - Copia archivos a disquetes o a otra unidad, y los devuelve después.
+MSBACKUP - Copia archivos a disquetes o a otra unidad, y los restaura después.
 
 Sintaxis:
   MSBACKUP [selección] [/BW | /LCD | /MDA]

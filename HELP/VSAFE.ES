@@ -29,9 +29,9 @@ Ejemplos:
       programa y usa Alt+X como tecla de activación.
 
 DOS 6 y posteriores. Cárguelo desde AUTOEXEC.BAT (LH lo sube a la memoria
-superior). La tecla de activación, Alt+V si no se indica otra, abre una
-ventana donde cada opción se activa o desactiva. Cuando VSAFE ve algo, muestra
-un aviso y deja detener o seguir. En Windows debe ejecutarse también
-MWAVTSR.EXE; si no, sus avisos no aparecen.
+superior). La tecla de activación, Alt+V si no se indica otra, abre una ventana
+donde cada opción se activa o desactiva. Cuando VSAFE ve algo, muestra un aviso
+y deja detener o seguir. En Windows debe ejecutarse también MWAVTSR.EXE; si no,
+sus avisos no aparecen.
 
 Vea también: MSAV
