@@ -29,12 +29,12 @@ Ejemplos:
       Hace legibles los archivos del disquete comprimido de la unidad A.
 
 DOS 6.0 y 6.2; DOS 6.22 trae DRVSPACE en su lugar. Una unidad comprimida es un
-archivo oculto de su unidad anfitriona, DBLSPACE.000, que lee DBLSPACE.BIN; DOS
-lo carga antes de CONFIG.SYS, y la línea DBLSPACE.SYS /MOVE lo lleva a su sitio
-definitivo (con DEVICEHIGH, a la memoria superior). Cuánto más cabe depende de
-los archivos: lo normal es el doble; los ya comprimidos no ganan nada.
-Ctrl+F5 o Ctrl+F8 al arrancar omiten DBLSPACE.BIN (DOS 6.2). En DOS 6.2,
-SCANDISK revisa las unidades comprimidas. Haga una copia de seguridad antes de
-comprimir.
+archivo oculto de su unidad anfitriona, DBLSPACE.000, leído por DBLSPACE.BIN,
+que DOS carga antes de CONFIG.SYS; la línea DBLSPACE.SYS /MOVE lleva
+DBLSPACE.BIN a su sitio definitivo (con DEVICEHIGH, a la memoria superior).
+Cuánto más cabe depende de los archivos: lo normal es el doble; los ya
+comprimidos no ganan nada. Ctrl+F5 o Ctrl+F8 al arrancar omiten DBLSPACE.BIN
+(DOS 6.2). En DOS 6.2, SCANDISK revisa las unidades comprimidas. Haga una copia
+de seguridad antes de comprimir.
 
 Vea también: DRVSPACE, SCANDISK, CHKDSK, DEFRAG, CONFIG, DEVICE

@@ -28,11 +28,12 @@ Ejemplos:
       Hace legibles los archivos del disquete comprimido de la unidad A.
 
 DOS 6.22; sustituye al DBLSPACE de DOS 6.0 y 6.2. Una unidad comprimida es un
-archivo oculto de su unidad anfitriona, DRVSPACE.000, que lee DRVSPACE.BIN; DOS
-lo carga antes de CONFIG.SYS, y la línea DRVSPACE.SYS /MOVE lo lleva a su sitio
-definitivo (con DEVICEHIGH, a la memoria superior). Cuánto más cabe depende de
-los archivos: lo normal es el doble; los ya comprimidos no ganan nada.
-Ctrl+F5 o Ctrl+F8 al arrancar omiten DRVSPACE.BIN. SCANDISK revisa y repara las
-unidades comprimidas. Haga una copia de seguridad antes de comprimir.
+archivo oculto de su unidad anfitriona, DRVSPACE.000, leído por DRVSPACE.BIN,
+que DOS carga antes de CONFIG.SYS; la línea DRVSPACE.SYS /MOVE lleva
+DRVSPACE.BIN a su sitio definitivo (con DEVICEHIGH, a la memoria superior).
+Cuánto más cabe depende de los archivos: lo normal es el doble; los ya
+comprimidos no ganan nada. Ctrl+F5 o Ctrl+F8 al arrancar omiten DRVSPACE.BIN.
+SCANDISK revisa y repara las unidades comprimidas. Haga una copia de seguridad
+antes de comprimir.
 
 Vea también: DBLSPACE, SCANDISK, CHKDSK, DEFRAG, CONFIG, DEVICE
