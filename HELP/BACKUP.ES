@@ -20,4 +20,4 @@ Ejemplo:
 BACKUP existe en DOS 5 y anteriores, no en DOS 6; solo RESTORE lee sus discos.
 Códigos de salida: 0 bien, 1 sin archivos, 2 omitió algunos, 3 Ctrl+C, 4 error.
 
-Vea también: RESTORE, XCOPY, ATTRIB
+Vea también: RESTORE, XCOPY, ATTRIB, MSBACKUP

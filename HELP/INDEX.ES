@@ -89,10 +89,12 @@ Discos y archivos:
   BACKUP    Hace copias de seguridad de los archivos de un disco en otro
   CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
   COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
+  DBLSPACE  Comprime una unidad para que quepan más archivos (DOS 6.0 y 6.2)
   DEFRAG    Reorganiza un disco para que cada archivo quede en una sola pieza
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
+  DRVSPACE  Comprime una unidad para que quepan más archivos (DOS 6.22)
   EXPAND    Descomprime archivos de los discos de instalación de DOS
   FASTOPEN  Recuerda dónde están en el disco los archivos abiertos hace poco
   FC        Compara dos archivos y muestra en qué se diferencian
@@ -100,7 +102,10 @@ Discos y archivos:
   FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
   JOIN      Une una unidad a un directorio vacío de otra unidad
   LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  MIRROR    Anota la organización de un disco para UNFORMAT y UNDELETE (DOS 5)
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
+  MSBACKUP  Hace copias de seguridad con menús y las restaura (DOS 6)
+  MSCDEX    Da una letra a la unidad de CD-ROM para que DOS lea sus discos
   RECOVER   Salva la parte legible de un archivo con sectores defectuosos
   REPLACE   Sustituye archivos por otros del mismo nombre, o añade los nuevos
   RESTORE   Recupera los archivos de una copia de seguridad hecha con BACKUP
@@ -116,13 +121,16 @@ Discos y archivos:
 Otros comandos externos:
 
   DEBUG     Examina y modifica memoria, archivos y discos; prueba programas
+  DELOLDOS  Borra el DOS anterior que la instalación guardó en OLD_DOS.1
   EDIT      Editor de textos a pantalla completa, con menús
   EDLIN     Editor de textos que trabaja línea a línea
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
+  MSAV      Busca virus conocidos en memoria y en los discos, y los elimina
   PRINT     Imprime archivos de texto mientras se sigue trabajando
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
+  VSAFE     Queda en memoria, vigila lo que hacen los virus y avisa
 
 HELP y PAGE:
 

@@ -20,4 +20,4 @@ Ejemplos:
 MEMMAKER existe en DOS 6 y posteriores y necesita un 386 o posterior.
 Reinicia el ordenador dos veces y añade /L y /S a las líneas DEVICEHIGH y LH.
 
-Vea también: EMM386, HIMEM, LH, DEVICE, MEM, CONFIG
+Vea también: EMM386, HIMEM, LH, DEVICE, MEM, CONFIG, DBLSPACE, DRVSPACE

@@ -20,4 +20,4 @@ Ejemplos:
 SCANDISK existe en DOS 6.2 y posteriores. No lo use con Windows ni en red.
 Ofrece un disco para deshacer y guarda las cadenas perdidas en FILE0000.CHK.
 
-Vea también: CHKDSK, DEFRAG
+Vea también: CHKDSK, DEFRAG, DBLSPACE, DRVSPACE

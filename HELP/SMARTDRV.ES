@@ -20,4 +20,4 @@ SMARTDRV.EXE se carga en AUTOEXEC.BAT desde DOS 6; DOS 5 traía SMARTDRV.SYS,
 un controlador (DEVICE=SMARTDRV.SYS tamaño). Antes de apagar, espere al
 símbolo del sistema (DOS 6.2 escribe antes lo pendiente) o escriba SMARTDRV /C.
 
-Vea también: BUFFERS, HIMEM, DEVICE, MEM, CONFIG
+Vea también: BUFFERS, HIMEM, DEVICE, MEM, CONFIG, MSCDEX

@@ -19,4 +19,4 @@ Ejemplos:
 UNDELETE existe desde DOS 5; DOS 5 solo tiene /LIST, /ALL, /DT y /DOS, y
 el registro lo hace MIRROR /T. Con /ALL, un # sustituye la primera letra.
 
-Vea también: DEL, ERASE, DELTREE, UNFORMAT
+Vea también: DEL, ERASE, DELTREE, UNFORMAT, MIRROR
