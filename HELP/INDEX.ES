@@ -76,6 +76,7 @@ Memoria:
 Teclado, pantalla y país:
 
   ANSI      El controlador ANSI.SYS y sus secuencias de escape
+  DISPLAY   DISPLAY.SYS: cambio de página de códigos en la pantalla
   DOSKEY    Recuerda los comandos escritos, permite editarlos y crea macros
   GRAPHICS  Permite imprimir una pantalla gráfica con la tecla Impr Pant
   KEYB      Carga la distribución del teclado de un país
