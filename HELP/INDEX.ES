@@ -71,6 +71,7 @@ Memoria:
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
+  RAMDRIVE  RAMDRIVE.SYS: una unidad rápida en la memoria
   SMARTDRV  Caché de disco: acelera las lecturas y escrituras en los discos
 
 Teclado, pantalla y país:
