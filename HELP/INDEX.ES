@@ -56,6 +56,7 @@ Comandos de CONFIG.SYS:
   COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
   DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
   DOS       Carga DOS en la memoria alta y enlaza la memoria superior
+  DRIVPARM  Indica a DOS el tipo y el formato de una unidad que ya existe
   FCBS      Fija cuántos bloques de control de archivo (FCB) pueden abrirse
   FILES     Fija cuántos archivos pueden estar abiertos a la vez
   INSTALL   Carga un programa residente desde CONFIG.SYS
@@ -96,6 +97,7 @@ Discos y archivos:
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
+  DRIVER    DRIVER.SYS: una segunda letra lógica para una disquetera
   EXPAND    Descomprime archivos de los discos de instalación de DOS
   FASTOPEN  Recuerda dónde están en el disco los archivos abiertos hace poco
   FC        Compara dos archivos y muestra en qué se diferencian
