@@ -80,6 +80,7 @@ Teclado, pantalla y país:
   ANSI      El controlador ANSI.SYS y sus secuencias de escape
   DISPLAY   DISPLAY.SYS: cambio de página de códigos en la pantalla
   DOSKEY    Recuerda los comandos escritos, permite editarlos y crea macros
+  EGA       EGA.SYS: conserva la pantalla EGA al cambiar de programa
   GRAPHICS  Permite imprimir una pantalla gráfica con la tecla Impr Pant
   KEYB      Carga la distribución del teclado de un país
   MODE      Ajusta pantalla, puertos e impresora, y prepara páginas de códigos
