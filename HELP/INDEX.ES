@@ -126,6 +126,7 @@ Otros comandos externos:
   EDLIN     Editor de textos que trabaja línea a línea
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
+  POWER     POWER.EXE: ahorra batería mientras el ordenador está inactivo
   PRINT     Imprime archivos de texto mientras se sigue trabajando
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
