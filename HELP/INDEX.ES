@@ -81,6 +81,7 @@ Teclado, pantalla y país:
   DISPLAY   DISPLAY.SYS: cambio de página de códigos en la pantalla
   DOSKEY    Recuerda los comandos escritos, permite editarlos y crea macros
   EGA       EGA.SYS: conserva la pantalla EGA al cambiar de programa
+  GRAFTABL  Los caracteres 128 a 255 en una pantalla gráfica CGA
   GRAPHICS  Permite imprimir una pantalla gráfica con la tecla Impr Pant
   KEYB      Carga la distribución del teclado de un país
   MODE      Ajusta pantalla, puertos e impresora, y prepara páginas de códigos
