@@ -6,7 +6,7 @@ Sintaxis:
   tipo         EGA (para EGA y VGA) o LCD; si falta, DISPLAY.SYS lo averigua.
   pch          La página de códigos grabada en el adaptador, casi siempre 437.
   n            Cuántas páginas más se pueden preparar: de 0 a 6; LCD, 0 o 1.
-  m            Subfuentes (tamaños de letra) por página: EGA 2, LCD 1.
+  m            Subfuentes (tamaños) por página; por omisión, EGA 2 y LCD 1.
 
 Ejemplos:
   DEVICE=C:\DOS\DISPLAY.SYS CON=(EGA,437,1)

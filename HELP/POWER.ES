@@ -5,9 +5,9 @@ Sintaxis:
   POWER [ADV[:MAX|REG|MIN] | STD | OFF]
 
   ADV:MAX      Ahorra lo máximo; algunos programas pueden ir más lentos.
-  ADV:REG      Equilibra ahorro y velocidad; por omisión, y ADV a secas.
-  ADV:MIN      Ahorra menos, para programas que con lo demás van lentos.
-  STD          Solo la gestión de energía del propio ordenador (APM).
+  ADV:REG      Equilibra ahorro y velocidad; valor por omisión, igual que ADV.
+  ADV:MIN      Ahorra menos, para programas lentos con los otros ajustes.
+  STD          Usa solo la gestión de energía del propio ordenador (APM).
   OFF          Desactiva la gestión de energía.
   /LOW         Carga el controlador en memoria convencional, no en la superior.
 
