@@ -37,6 +37,7 @@ Comandos del intérprete de comandos (COMMAND.COM):
 
 Archivos por lotes:
 
+  AUTOEXEC  AUTOEXEC.BAT, el archivo por lotes del arranque
   BATCH     Cómo se escribe un archivo por lotes: parámetros, saltos, códigos
   CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
   CHOICE    Espera a que se pulse una tecla de una lista y dice cuál fue
@@ -55,6 +56,7 @@ Comandos de CONFIG.SYS:
   COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
   DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
   DOS       Carga DOS en la memoria alta y enlaza la memoria superior
+  DRIVPARM  Indica a DOS el tipo y el formato de una unidad que ya existe
   FCBS      Fija cuántos bloques de control de archivo (FCB) pueden abrirse
   FILES     Fija cuántos archivos pueden estar abiertos a la vez
   INSTALL   Carga un programa residente desde CONFIG.SYS
@@ -70,12 +72,16 @@ Memoria:
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
+  RAMDRIVE  RAMDRIVE.SYS: una unidad rápida en la memoria
   SMARTDRV  Caché de disco: acelera las lecturas y escrituras en los discos
 
 Teclado, pantalla y país:
 
   ANSI      El controlador ANSI.SYS y sus secuencias de escape
+  DISPLAY   DISPLAY.SYS: cambio de página de códigos en la pantalla
   DOSKEY    Recuerda los comandos escritos, permite editarlos y crea macros
+  EGA       EGA.SYS: conserva la pantalla EGA al cambiar de programa
+  GRAFTABL  Los caracteres 128 a 255 en una pantalla gráfica CGA
   GRAPHICS  Permite imprimir una pantalla gráfica con la tecla Impr Pant
   KEYB      Carga la distribución del teclado de un país
   MODE      Ajusta pantalla, puertos e impresora, y prepara páginas de códigos
@@ -94,6 +100,7 @@ Discos y archivos:
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
+  DRIVER    DRIVER.SYS: una segunda letra lógica para una disquetera
   DRVSPACE  Comprime una unidad para que quepan más archivos (DOS 6.22)
   EXPAND    Descomprime archivos de los discos de instalación de DOS
   FASTOPEN  Recuerda dónde están en el disco los archivos abiertos hace poco
@@ -127,6 +134,7 @@ Otros comandos externos:
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
   MSAV      Busca virus conocidos en memoria y en los discos, y los elimina
+  POWER     POWER.EXE: ahorra batería mientras el ordenador está inactivo
   PRINT     Imprime archivos de texto mientras se sigue trabajando
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe

@@ -43,4 +43,4 @@ COLS, LINES, RATE y DELAY existen en DOS 4 y posteriores; las páginas de
 códigos, en DOS 3.3 y posteriores. CP puede escribirse CODEPAGE, PREPARE
 PREP, SELECT SEL y REFRESH REF.
 
-Vea también: CHCP, ANSI, KEYB, NLSFUNC, CONFIG
+Vea también: CHCP, ANSI, KEYB, NLSFUNC, CONFIG, DISPLAY
