@@ -121,6 +121,7 @@ Otros comandos externos:
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
   PRINT     Imprime archivos de texto mientras se sigue trabajando
+  QBASIC    Escribir programas en BASIC y ejecutarlos
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
 
