@@ -120,6 +120,7 @@ Otros comandos externos:
   EDLIN     Editor de textos que trabaja línea a línea
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
+  MSD       Examina el ordenador: memoria, puertos y dispositivos
   PRINT     Imprime archivos de texto mientras se sigue trabajando
   QBASIC    Escribir programas en BASIC y ejecutarlos
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
