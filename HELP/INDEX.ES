@@ -68,6 +68,7 @@ Memoria:
 
   HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
+  LOADFIX   Ejecuta un programa por encima de los primeros 64 KB de memoria
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
   SMARTDRV  Caché de disco: acelera las lecturas y escrituras en los discos
