@@ -99,6 +99,8 @@ Discos y archivos:
   FC        Compara dos archivos y muestra en qué se diferencian
   FDISK     Crea, muestra o borra las particiones de un disco duro
   FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
+  INTERLNK  Usa por un cable las unidades e impresoras de un segundo PC
+  INTERSVR  Presta por un cable las unidades e impresoras de este PC
   JOIN      Une una unidad a un directorio vacío de otra unidad
   LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
