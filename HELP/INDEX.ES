@@ -119,6 +119,7 @@ Discos y archivos:
 Otros comandos externos:
 
   DEBUG     Examina y modifica memoria, archivos y discos; prueba programas
+  DOSSHELL  Ejecuta programas y maneja archivos con menús
   EDIT      Editor de textos a pantalla completa, con menús
   EDLIN     Editor de textos que trabaja línea a línea
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
