@@ -122,6 +122,7 @@ Otros comandos externos:
   DOSSHELL  Ejecuta programas y maneja archivos con menús
   EDIT      Editor de textos a pantalla completa, con menús
   EDLIN     Editor de textos que trabaja línea a línea
+  EXE2BIN   Convierte un .EXE en un programa .COM o en una imagen binaria
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
   MSD       Examina el ordenador: memoria, puertos y dispositivos
