@@ -29,7 +29,7 @@ En el símbolo del sistema:
   cliente:=servidor:
                La letra del cliente pasa a ser esa unidad del servidor.
   cliente:=    Anula la redirección de esa letra.
-  INTERLNK     Solo, muestra qué letras e impresoras llevan al servidor.
+  INTERLNK     Sin parámetros, muestra qué letras e impresoras van al servidor.
 
 Ejemplos:
   DEVICE=C:\DOS\INTERLNK.EXE /DRIVES:4 /LPT

@@ -15,7 +15,7 @@ Sintaxis:
 
 Ejemplo:
   QBASIC /RUN C:\BASIC\SUMAS.BAS
-      Carga SUMAS.BAS y lo ejecuta; Mayús+F5 lo vuelve a ejecutar.
+      Carga SUMAS.BAS y lo ejecuta; Mayús+F5 lo repite desde el principio.
 
 DOS 5 a 6.22; QBASIC no crea archivos .EXE. El EDIT de esas versiones usa
 QBASIC.EXE como editor y lo necesita en su directorio o en el PATH.
