@@ -127,7 +127,7 @@ Otros comandos externos:
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
   MSD       Examina el ordenador: memoria, puertos y dispositivos
   PRINT     Imprime archivos de texto mientras se sigue trabajando
-  QBASIC    Escribir programas en BASIC y ejecutarlos
+  QBASIC    Permite escribir programas en BASIC y ejecutarlos
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
 
