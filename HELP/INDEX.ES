@@ -70,6 +70,7 @@ Memoria:
 
   HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
+  LOADFIX   Ejecuta un programa por encima de los primeros 64 KB de memoria
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
   RAMDRIVE  RAMDRIVE.SYS: una unidad rápida en la memoria
@@ -107,6 +108,8 @@ Discos y archivos:
   FC        Compara dos archivos y muestra en qué se diferencian
   FDISK     Crea, muestra o borra las particiones de un disco duro
   FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
+  INTERLNK  Usa por un cable las unidades e impresoras de un segundo PC
+  INTERSVR  Presta por un cable las unidades e impresoras de este PC
   JOIN      Une una unidad a un directorio vacío de otra unidad
   LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
   MIRROR    Anota la organización de un disco para UNFORMAT y UNDELETE (DOS 5)
@@ -129,13 +132,17 @@ Otros comandos externos:
 
   DEBUG     Examina y modifica memoria, archivos y discos; prueba programas
   DELOLDOS  Borra el DOS anterior que la instalación guardó en OLD_DOS.1
+  DOSSHELL  Ejecuta programas y maneja archivos con menús
   EDIT      Editor de textos a pantalla completa, con menús
   EDLIN     Editor de textos que trabaja línea a línea
+  EXE2BIN   Convierte un .EXE en un programa .COM o en una imagen binaria
   FIND      Busca un texto en archivos y muestra las líneas que lo contienen
   MORE      Muestra un texto largo por partes, parando tras cada pantalla
   MSAV      Busca virus conocidos en memoria y en los discos, y los elimina
+  MSD       Examina el ordenador: memoria, puertos y dispositivos
   POWER     POWER.EXE: ahorra batería mientras el ordenador está inactivo
   PRINT     Imprime archivos de texto mientras se sigue trabajando
+  QBASIC    Permite escribir programas en BASIC y ejecutarlos
   SETVER    Indica qué número de versión de DOS se comunica a cada programa
   SORT      Pone en orden las líneas de un texto y las escribe
   VSAFE     Queda en memoria, vigila lo que hacen los virus y avisa
