@@ -50,8 +50,9 @@ Archivos por lotes:
 
 Comandos de CONFIG.SYS:
 
-  CONFIG    CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...)
+  BREAK     BREAK=ON hace que DOS mire más a menudo si se pulsó Ctrl+C
   BUFFERS   Fija cuántos búferes de disco reserva DOS
+  CONFIG    CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...)
   COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
   DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
   DOS       Carga DOS en la memoria alta y enlaza la memoria superior
@@ -60,14 +61,16 @@ Comandos de CONFIG.SYS:
   INSTALL   Carga un programa residente desde CONFIG.SYS
   LASTDRIV  LASTDRIVE fija la última letra de unidad que admite DOS
   NUMLOCK   Decide si Bloq Num queda activado o desactivado al arrancar
+  REM       Marca como comentario una línea de CONFIG.SYS
+  SET       Define una variable de entorno en CONFIG.SYS (DOS 6 y posteriores)
   SHELL     Elige el intérprete de comandos y sus modificadores
   STACKS    Reserva pilas para atender las interrupciones del hardware
   SWITCHES  Opciones especiales del arranque: teclado, F5 y F8
 
 Memoria:
 
-  HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
+  HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
   SMARTDRV  Caché de disco: acelera las lecturas y escrituras en los discos
@@ -133,3 +136,5 @@ HELP sin tema muestra este índice; HELP /? muestra un breve resumen de su
 uso. Un tema puede escribirse en mayúsculas o minúsculas. Un tema que
 contiene una barra invertida se toma como la ruta del archivo que se
 muestra, por ejemplo HELP C:\DOCS\NOTAS.TXT.
+
+Todos los temas de la A a la Z:
