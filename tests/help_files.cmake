@@ -381,6 +381,8 @@ if(built)
     endif()
     if(NOT topic IN_LIST topics)
       fault("${ALIASES}: ${entry} names no topic of the index")
+    elseif(name STREQUAL topic)
+      # DOS finds the topic itself under the cut name.
     elseif(name IN_LIST topics)
       fault("${ALIASES}: ${entry} stands for ${name}, a topic of its own")
     else()
