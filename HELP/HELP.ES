@@ -88,9 +88,9 @@ PREPARAR HELP EN LINUX
   /usr/bin; el .tar.gz se descomprime en una carpeta propia, que se puede
   mover, con velt-help en su bin. velt-help fija solo para HELP lo que
   necesita: COMSPEC=/bin/sh, el paginador (HELP_PAGER, si no PAGER, si no
-  less o more), el idioma (HELP_LANG, si no el de la configuración regional, de modo que
-  LANG=es_ES.UTF-8 da ES; inglés cuando el paquete no trae ayuda en él) y
-  NLSPATH.
+  less o more), el idioma (HELP_LANG, si no el de la configuración
+  regional, de modo que LANG=es_ES.UTF-8 da ES; inglés cuando el paquete
+  no trae ayuda en él) y NLSPATH.
 
     velt-help copy                COPY en el idioma del sistema
     HELP_LANG=es velt-help copy   COPY en español
