@@ -66,7 +66,7 @@ if(WORDS)
 endif()
 
 get_filename_component(DIR "${DIR}" ABSOLUTE)
-set(two_screens FOR IF COPY XCOPY BATCH CONFIG ANSI MODE DEBUG DOSKEY EDLIN EMM386)
+set(two_screens FOR IF COPY XCOPY BATCH CONFIG ANSI MODE DEBUG DOSKEY EDLIN EMM386 DIR)
 set(paged INDEX HELP)
 set(faults 0)
 
