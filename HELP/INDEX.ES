@@ -92,7 +92,7 @@ Discos y archivos:
   BACKUP    Hace copias de seguridad de los archivos de un disco en otro
   CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
   COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
-  DEFRAG    Reorganiza un disco para que cada archivo quede en una sola pieza
+  DEFRAG    Desfragmenta un disco: cada archivo en una sola pieza
   DELTREE   Borra un directorio con todos sus archivos y subdirectorios
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
