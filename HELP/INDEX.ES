@@ -39,7 +39,7 @@ Archivos por lotes:
 
   BATCH     Cómo se escribe un archivo por lotes: parámetros, saltos, códigos
   CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
-  CHOICE    Espera a que se pulse una tecla de una lista y dice cuál fue
+  CHOICE    Pide una de las teclas dadas y devuelve su posición
   ECHO      Escribe un mensaje en la pantalla, o decide si se ven los comandos
   FOR       Repite un comando para cada archivo o palabra de una lista
   GOTO      Salta a la línea de un archivo por lotes que lleva una etiqueta
@@ -93,7 +93,7 @@ Discos y archivos:
   CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
   COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
   DEFRAG    Desfragmenta un disco: cada archivo en una sola pieza
-  DELTREE   Borra un directorio con todos sus archivos y subdirectorios
+  DELTREE   Quita una rama entera: un directorio y todo lo que contiene
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
   EXPAND    Descomprime archivos de los discos de instalación de DOS
@@ -102,7 +102,7 @@ Discos y archivos:
   FDISK     Crea, muestra o borra las particiones de un disco duro
   FORMAT    Prepara un disquete, o un disco duro ya particionado con FDISK
   JOIN      Une una unidad a un directorio vacío de otra unidad
-  LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  LABEL     Pone, cambia o quita el nombre (etiqueta de volumen) de un disco
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
   RECOVER   Salva la parte legible de un archivo con sectores defectuosos
   REPLACE   Sustituye archivos por otros del mismo nombre, o añade los nuevos
