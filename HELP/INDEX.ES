@@ -114,7 +114,7 @@ Discos y archivos:
   TREE      Dibuja el árbol de directorios de una unidad o de una ruta
   UNDELETE  Recupera archivos borrados, si su sitio no se ha ocupado aún
   UNFORMAT  Deshace el formateo de un disco con los datos que guardó FORMAT
-  XCOPY     Copia directorios enteros, con sus archivos y subdirectorios
+  XCOPY     Copia muchos archivos a la vez; con /S, también los subdirectorios
 
 Otros comandos externos:
 
