@@ -32,7 +32,7 @@ Ejemplos:
 
 SMARTDRV.EXE va en AUTOEXEC.BAT desde DOS 6 (DOS 5: el controlador
 SMARTDRV.SYS). Apague el PC solo en el símbolo del sistema: con /F (DOS
-6.2) ya está todo escrito; en DOS 6.0 o con /N, espere a que el disco
-calle, o escriba antes SMARTDRV /C.
+6.2) ya está todo escrito; en DOS 6.0 o con /N, espere a que el disco se
+detenga, o escriba antes SMARTDRV /C.
 
 Vea también: BUFFERS, HIMEM, DEVICE, MEM, CONFIG
