@@ -40,7 +40,7 @@ Archivos por lotes:
   AUTOEXEC  AUTOEXEC.BAT, el archivo por lotes del arranque
   BATCH     Cómo se escribe un archivo por lotes: parámetros, saltos, códigos
   CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
-  CHOICE    Espera a que se pulse una tecla de una lista y dice cuál fue
+  CHOICE    Pide una de las teclas dadas y devuelve su posición
   ECHO      Escribe un mensaje en la pantalla, o decide si se ven los comandos
   FOR       Repite un comando para cada archivo o palabra de una lista
   GOTO      Salta a la línea de un archivo por lotes que lleva una etiqueta
@@ -51,8 +51,9 @@ Archivos por lotes:
 
 Comandos de CONFIG.SYS:
 
-  CONFIG    CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...)
+  BREAK     BREAK=ON hace que DOS mire más a menudo si se pulsó Ctrl+C
   BUFFERS   Fija cuántos búferes de disco reserva DOS
+  CONFIG    CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...)
   COUNTRY   Elige el país: formato de fecha, hora y moneda, orden alfabético
   DEVICE    Carga un controlador; DEVICEHIGH lo carga en la memoria superior
   DOS       Carga DOS en la memoria alta y enlaza la memoria superior
@@ -62,14 +63,16 @@ Comandos de CONFIG.SYS:
   INSTALL   Carga un programa residente desde CONFIG.SYS
   LASTDRIV  LASTDRIVE fija la última letra de unidad que admite DOS
   NUMLOCK   Decide si Bloq Num queda activado o desactivado al arrancar
+  REM       Marca como comentario una línea de CONFIG.SYS
+  SET       Define una variable de entorno en CONFIG.SYS (DOS 6 y posteriores)
   SHELL     Elige el intérprete de comandos y sus modificadores
   STACKS    Reserva pilas para atender las interrupciones del hardware
   SWITCHES  Opciones especiales del arranque: teclado, F5 y F8
 
 Memoria:
 
-  HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   EMM386    Memoria expandida y memoria superior en un 386 (EMM386.EXE)
+  HIMEM     El controlador HIMEM.SYS de la memoria extendida y la memoria alta
   LOADFIX   Ejecuta un programa por encima de los primeros 64 KB de memoria
   MEM       Informa de cuánta memoria está ocupada y cuánta queda libre
   MEMMAKER  Sube controladores y programas a la memoria superior por sí solo
@@ -97,8 +100,8 @@ Discos y archivos:
   CHKDSK    Revisa la estructura de archivos de un disco e informa de su estado
   COMP      Compara dos archivos, o dos grupos de archivos, byte a byte
   DBLSPACE  Comprime una unidad para que quepan más archivos (DOS 6.0 y 6.2)
-  DEFRAG    Reorganiza un disco para que cada archivo quede en una sola pieza
-  DELTREE   Borra un directorio con todos sus archivos y subdirectorios
+  DEFRAG    Desfragmenta un disco: cada archivo en una sola pieza
+  DELTREE   Quita una rama entera: un directorio y todo lo que contiene
   DISKCOMP  Compara dos disquetes pista a pista
   DISKCOPY  Copia un disquete entero en otro del mismo formato
   DRIVER    DRIVER.SYS: una segunda letra lógica para una disquetera
@@ -111,7 +114,7 @@ Discos y archivos:
   INTERLNK  Usa por un cable las unidades e impresoras de un segundo PC
   INTERSVR  Presta por un cable las unidades e impresoras de este PC
   JOIN      Une una unidad a un directorio vacío de otra unidad
-  LABEL     Da a un disco una etiqueta de volumen nueva, o se la quita
+  LABEL     Pone, cambia o quita el nombre (etiqueta de volumen) de un disco
   MIRROR    Anota la organización de un disco para UNFORMAT y UNDELETE (DOS 5)
   MOVE      Mueve archivos a otro directorio, o cambia el nombre de uno
   MSBACKUP  Hace copias de seguridad con menús y las restaura (DOS 6)
@@ -126,7 +129,7 @@ Discos y archivos:
   TREE      Dibuja el árbol de directorios de una unidad o de una ruta
   UNDELETE  Recupera archivos borrados, si su sitio no se ha ocupado aún
   UNFORMAT  Deshace el formateo de un disco con los datos que guardó FORMAT
-  XCOPY     Copia directorios enteros, con sus archivos y subdirectorios
+  XCOPY     Copia muchos archivos a la vez; con /S, también los subdirectorios
 
 Otros comandos externos:
 
@@ -156,3 +159,5 @@ HELP sin tema muestra este índice; HELP /? muestra un breve resumen de su
 uso. Un tema puede escribirse en mayúsculas o minúsculas. Un tema que
 contiene una barra invertida se toma como la ruta del archivo que se
 muestra, por ejemplo HELP C:\DOCS\NOTAS.TXT.
+
+Todos los temas de la A a la Z:

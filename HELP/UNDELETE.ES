@@ -6,7 +6,7 @@ Sintaxis:
            /S[unidad] | /Tunidad[-entradas]]
 
   /S           Guarda los archivos borrados en un directorio oculto SENTRY.
-  /T           Anota dónde estaban los archivos borrados (-entradas: cuántos).
+  /T           Anota dónde estaban los archivos borrados (-entradas: cuántas).
   /DT /DS /DOS Usa solo el registro de /T (/DT), SENTRY (/DS) o DOS (/DOS).
   /LIST /ALL   Lista lo recuperable; /ALL lo recupera todo sin preguntar.
   /LOAD        Carga la parte residente de UNDELETE; /UNLOAD la descarga.

@@ -270,6 +270,11 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     r = run(dir, program, {"config"}, env);  // a CONFIG.SYS topic, two screens long
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/CONFIG.EN"));
+    // A whole name longer than eight letters finds the topic that tells it.
+    r = run(dir, program, {"devicehigh"}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/DEVICE.EN"));
+    EXPECT_EQ(r.out.rfind("DEVICE - ", 0), 0u) << r.out;
 
     for (const char* language : {"DE", "FR", "ES"}) {
         SCOPED_TRACE(language);
