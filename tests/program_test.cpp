@@ -206,6 +206,35 @@ TEST_F(HelpProgram, TakesTopicAndSettingsAsDataNeverAsCommands) {
     EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
+// A PAGER whose quotes do not close would make the rest of a command text
+// code: each topic closes the quote its row leaves open and creates a file.
+// The shell is handed the path apart from the command text, never to read:
+// it refuses such a PAGER in its own words.
+TEST_F(HelpProgram, RunsNoTopicAsCodeWhenThePagersQuotesDoNotClose) {
+    const std::string mark = dir.str() + "/pwned";
+    struct Case {
+        std::string pager, topic;
+    } cases[] = {
+        {"less -P'Page", ";touch pwned;'x"},
+        {"echo it's", ";touch pwned;'x"},
+        {"cat '", ";touch pwned;'x"},
+        {"echo 'it'\\''s", ";touch pwned;'x"},
+        {"cat \"", "\";touch pwned;'"},
+        {"more \"x", "\";touch pwned;'"},
+        {"cat 'a'\"", "\";touch pwned;'"},
+        {"less -P\"Page", "\";touch pwned;'"},
+    };
+    for (const Case& c : cases) {
+        Result r = run(dir, HELP_BINARY, {c.topic},
+                       {comspec, "PAGER=" + c.pager, "HELPPATH=/h", "PATH=/usr/bin:/bin"}, dir.str());
+        EXPECT_EQ(r.status, 2) << c.pager;
+        EXPECT_FALSE(std::filesystem::exists(mark)) << c.pager << " ran " << c.topic;
+        EXPECT_EQ(r.out, "") << c.pager;
+        EXPECT_NE(r.err.find("/bin/sh"), std::string::npos) << c.pager << ": " << r.err;
+        std::filesystem::remove(mark);
+    }
+}
+
 TEST_F(HelpProgram, SpeaksTheLanguageOfTheCatalogAlongNlspath) {
     dir.write("nls/help.DE",
               "# HELP auf Deutsch\r\n"

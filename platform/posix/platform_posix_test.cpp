@@ -281,18 +281,22 @@ struct RecordingShell {
     std::string log() const { return read_file(shell.string() + ".log"); }
 };
 
-TEST(PosixCommand, StartsComspecWithDashCAndTheCommandText) {
+// The command and "$1" as the script, the interpreter's name as $0 and the
+// help file's path as $1.
+TEST(PosixCommand, StartsComspecWithDashCTheCommandAndThePathApart) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE /E", "C:\\HELP\\INDEX.EN"), 0);  // whatever its status
-    EXPECT_EQ(sh.log(), "-c\nMORE /E './C:/HELP/INDEX.EN'\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE /E \"$1\"\n" + sh.shell.string() + "\n./C:/HELP/INDEX.EN\n");
+    EXPECT_EQ(platform_run_command("", "/velt/HELP/ls"), 0);
+    EXPECT_EQ(sh.log(), "-c\n \"$1\"\n" + sh.shell.string() + "\n/velt/HELP/ls\n");
 }
 
 TEST(PosixCommand, GivesAPathThatLooksLikeAnOptionAsAFile) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE", "-ofile.EN"), 0);
-    EXPECT_EQ(sh.log(), "-c\nMORE './-ofile.EN'\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE \"$1\"\n" + sh.shell.string() + "\n./-ofile.EN\n");
 }
 
 TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {
@@ -311,6 +315,32 @@ TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
 }
 
+// Whatever quotes the command leaves open, the path is no part of what the
+// shell reads: a path that would close them and run a command runs nothing,
+// and the shell refuses the command in its own words.
+TEST(PosixCommand, RunsNoPathAsCodeWhenTheCommandsQuotesDoNotClose) {
+    TempDir dir;
+    ScopedEnv comspec("COMSPEC", "/bin/sh");
+    std::filesystem::path mark = dir.path() / "pwned";
+    ScopedEnv named("HELP_TEST_MARK", mark.c_str());
+    const std::string touch = "touch \"$HELP_TEST_MARK\"";
+    struct Case {
+        std::string command, path;
+    } cases[] = {
+        {"less -P'Page", "/h/;" + touch + ";'x"},
+        {"echo it's", "/h/;" + touch + ";'x"},
+        {"cat '", "/h/;" + touch + ";'x"},
+        {"cat \"", "/h/\";" + touch + ";'"},
+        {"more \"x", "/h/\";" + touch + ";'"},
+        {"cat 'a'\"", "/h/\";" + touch + ";'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform_run_command(c.command, c.path), 0) << c.command;
+        EXPECT_FALSE(std::filesystem::exists(mark)) << c.command << " ran " << c.path;
+        std::filesystem::remove(mark);
+    }
+}
+
 TEST(PosixCommand, ReportsAnInterpreterThatCannotStart) {
     TempDir dir;
     std::filesystem::path plain = dir.write("not-executable", "#!/bin/sh\n");
@@ -325,10 +355,11 @@ TEST(PosixCommand, ReportsAnInterpreterThatCannotStart) {
 TEST(PosixCommand, TakesACommandTextOfAtMost123Characters) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
-    // The text counts as composed, before the path is quoted.
+    // The text counts as composed, the command, a blank and the path, however
+    // the shell is handed them.
     std::string path_121 = std::string(119, 'p') + " q";
     EXPECT_EQ(platform_run_command("M", path_121), 0);
-    EXPECT_EQ(sh.log(), "-c\nM './" + path_121 + "'\n");
+    EXPECT_EQ(sh.log(), "-c\nM \"$1\"\n" + sh.shell.string() + "\n./" + path_121 + "\n");
     EXPECT_EQ(platform_run_command("M", path_121 + "x"), -1);
     EXPECT_EQ(platform_run_command(std::string(123, 'M'), ""), -1);
 }
