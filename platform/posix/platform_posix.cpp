@@ -86,6 +86,38 @@ int spawn_and_wait(const char* interpreter, const Text& script, const Text& word
     return rc == 0 ? 0 : -1;
 }
 
+// platform_host_path, keeping the listings it reads for the lookups of the
+// search it is part of, or nothing.
+bool host_path(Text& host, std::string_view dos_path, Keep keep) {
+    host.clear();
+    if (!host.reserve(dos_path.size())) return false;
+    for (char c : dos_path) host.push_back(c == '\\' ? '/' : c);
+    if (host.size == 0 || exists(host.c_str())) return true;
+
+    // Walk the names one by one; once a name matches nothing, nothing below
+    // it can exist, and the rest is kept as written.
+    Text written = std::move(host);
+    std::string_view path = written.view();
+    if (!host.reserve(path.size())) return false;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = std::min(path.find('/', start), path.size());
+        std::string_view name = path.substr(start, end - start);
+        std::size_t before = host.size;
+        if (!host.append(name)) return false;
+        if (!name.empty() && name != "." && name != ".." && !exists(host.c_str())) {
+            host.truncate(before);
+            Match match = listing_append_matching_case(host, name, keep);
+            if (match == Match::NoMemory) return false;
+            if (match == Match::Missing) return host.append(path.substr(start));
+        }
+        if (end == path.size()) return true;
+        if (!host.push_back('/')) return false;
+        start = end + 1;
+    }
+}
+
+
 }  // namespace
 
 std::span<const char* const> platform_arguments(int argc, char** argv) {
@@ -111,34 +143,7 @@ std::optional<std::string_view> platform_getenv(std::string_view name) {
     return std::nullopt;
 }
 
-bool platform_host_path(Text& host, std::string_view dos_path) {
-    host.clear();
-    if (!host.reserve(dos_path.size())) return false;
-    for (char c : dos_path) host.push_back(c == '\\' ? '/' : c);
-    if (host.size == 0 || exists(host.c_str())) return true;
-
-    // Walk the names one by one; once a name matches nothing, nothing below
-    // it can exist, and the rest is kept as written.
-    Text written = std::move(host);
-    std::string_view path = written.view();
-    if (!host.reserve(path.size())) return false;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = std::min(path.find('/', start), path.size());
-        std::string_view name = path.substr(start, end - start);
-        std::size_t before = host.size;
-        if (!host.append(name)) return false;
-        if (!name.empty() && name != "." && name != ".." && !exists(host.c_str())) {
-            host.truncate(before);
-            Match match = listing_append_matching_case(host, name);
-            if (match == Match::NoMemory) return false;
-            if (match == Match::Missing) return host.append(path.substr(start));
-        }
-        if (end == path.size()) return true;
-        if (!host.push_back('/')) return false;
-        start = end + 1;
-    }
-}
+bool platform_host_path(Text& host, std::string_view dos_path) { return host_path(host, dos_path, Keep::ForTheSearch); }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
@@ -191,7 +196,9 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     // The limit holds for the command text as composed; the shell is handed
     // the command and the path apart, the path as a parameter, never as text.
     Text path, word, script;
-    if (!platform_host_path(path, argument) || !posix_pager_word(word, path.view()) ||
+    // The help file is looked up on its own: what it reads of a directory is
+    // not kept while the pager runs.
+    if (!host_path(path, argument, Keep::Nothing) || !posix_pager_word(word, path.view()) ||
         !posix_command_script(script, command)) {
         return -1;
     }

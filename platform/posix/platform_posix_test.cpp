@@ -217,9 +217,13 @@ TEST(PosixHostPath, TriesTheNameInCapitalsBeforeReadingTheDirectory) {
     }
 }
 
-TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
+// However many directories a search goes through, and in whatever order it
+// comes back to them, each is read once: a search that cycles through more
+// of them than any fixed number kept would read them all again each round.
+TEST(PosixHostPath, KeepsTheListingOfEveryDirectoryOfASearch) {
     TempDir dir;
     std::string r = dir.str();
+    constexpr std::size_t kDirectories = 40, kRounds = 3;
     auto name_of = [](std::size_t n) {
         std::string name = "d";
         return name += std::to_string(n);
@@ -231,18 +235,47 @@ TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
         EXPECT_TRUE(platform_host_path(host, r + "\\" + name + "\\fe"));
         EXPECT_EQ(host.view(), r + "/" + name + "/Fe");
     };
-    for (std::size_t n = 0; n <= kKeptListings; ++n) dir.write(name_of(n) + "/Fe", "");
+    for (std::size_t n = 0; n < kDirectories; ++n) dir.write(name_of(n) + "/Fe", "");
     listing_forget();
     std::size_t before = listing_directories_read();
-    for (std::size_t n = 0; n <= kKeptListings; ++n) find(n);
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
-    find(kKeptListings);  // kept
-    find(1);              // kept, and now the one used last
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
-    find(0);  // the one that fell out
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
-    find(1);
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        for (std::size_t n = 0; n < kDirectories; ++n) find(n);
+        for (std::size_t n = kDirectories; n-- > 0;) find(n);
+        for (std::size_t n = 0; n < kDirectories; n += 2) find(n);
+    }
+    EXPECT_EQ(listing_directories_read() - before, kDirectories);
+    EXPECT_EQ(listing_directories_kept(), kDirectories);
+    listing_forget();
+    EXPECT_EQ(listing_directories_kept(), 0u);
+    find(7);
+    EXPECT_EQ(listing_directories_read() - before, kDirectories + 1);
+}
+
+// The help file is looked up on its own, just before the pager runs: its
+// directory is read in one pass, and nothing of it is kept while the pager
+// runs, what it finds the same as a search's lookup would.
+TEST(PosixCommand, KeepsNoListingWhileThePagerRuns) {
+    TempDir dir;
+    for (int i = 0; i < 200; ++i) dir.write("help/e" + std::to_string(i), "");
+    dir.write("help/Copy.EN", "");
+    dir.write("help/cOPY.EN", "");
+    std::filesystem::path log = dir.path() / "log";
+    ScopedEnv named("HELP_TEST_LOG", log.c_str());
+    ScopedEnv comspec("COMSPEC", "/bin/sh");
+    struct Case {
+        std::string name, found;
+    } cases[] = {{"copy.en", "Copy.EN"}, {"xyzzy.EN", "xyzzy.EN"}, {"E7", "e7"}};
+    for (const Case& c : cases) {
+        std::size_t before = listing_directories_read();
+        ASSERT_EQ(platform_run_command("printf '%s\\n' >\"$HELP_TEST_LOG\"", dir.str() + "\\help\\" + c.name), 0);
+        EXPECT_EQ(read_file(log), dir.str() + "/help/" + c.found + "\n");
+        EXPECT_EQ(listing_directories_read() - before, 1u) << c.name;
+        EXPECT_EQ(listing_directories_kept(), 0u) << c.name;
+        Text searched;
+        ASSERT_TRUE(platform_host_path(searched, dir.str() + "\\help\\" + c.name));
+        EXPECT_EQ(searched.view(), dir.str() + "/help/" + c.found);
+        listing_forget();
+    }
 }
 
 TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
