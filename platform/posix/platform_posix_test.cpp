@@ -265,17 +265,22 @@ TEST(PosixCommand, KeepsNoListingWhileThePagerRuns) {
     struct Case {
         std::string name, found;
     } cases[] = {{"copy.en", "Copy.EN"}, {"xyzzy.EN", "xyzzy.EN"}, {"E7", "e7"}};
+    // From the folder itself, so that the command text fits wherever the
+    // temporary folder lies.
+    std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
     for (const Case& c : cases) {
         std::size_t before = listing_directories_read();
-        ASSERT_EQ(platform_run_command("printf '%s\\n' >\"$HELP_TEST_LOG\"", dir.str() + "\\help\\" + c.name), 0);
-        EXPECT_EQ(read_file(log), dir.str() + "/help/" + c.found + "\n");
+        ASSERT_EQ(platform_run_command("printf '%s\\n' >\"$HELP_TEST_LOG\"", "help\\" + c.name), 0);
+        EXPECT_EQ(read_file(log), "./help/" + c.found + "\n");
         EXPECT_EQ(listing_directories_read() - before, 1u) << c.name;
         EXPECT_EQ(listing_directories_kept(), 0u) << c.name;
         Text searched;
-        ASSERT_TRUE(platform_host_path(searched, dir.str() + "\\help\\" + c.name));
-        EXPECT_EQ(searched.view(), dir.str() + "/help/" + c.found);
+        ASSERT_TRUE(platform_host_path(searched, "help\\" + c.name));
+        EXPECT_EQ(searched.view(), "help/" + c.found);
         listing_forget();
     }
+    std::filesystem::current_path(was);
 }
 
 TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
@@ -336,16 +341,20 @@ TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {
     TempDir dir;
     std::filesystem::path pager =
         dir.script("pager", "printf '%s\\n' \"$#\" \"$1\" > \"$0.log\"\n");
+    // Both named by variables, wherever the temporary folder lies.
+    ScopedEnv named_pager("HELP_TEST_PAGER", pager.c_str());
+    std::filesystem::path mark = dir.path() / "pwned";
+    ScopedEnv named_mark("HELP_TEST_MARK", mark.c_str());
     ScopedEnv comspec("COMSPEC", "/bin/sh");
     const std::string paths[] = {
-        "a b",  "x;touch " + dir.str() + "/pwned", "$(touch " + dir.str() + "/pwned)",
-        "`touch pwned`", "it's \"here\"", "a|b&c>d", "two\nlines", "*", "~",
+        "a b",  "x;touch \"$HELP_TEST_MARK\"", "$(touch \"$HELP_TEST_MARK\")",
+        "`touch \"$HELP_TEST_MARK\"`", "it's \"here\"", "a|b&c>d", "two\nlines", "*", "~",
     };
     for (const std::string& path : paths) {
-        ASSERT_EQ(platform_run_command(pager.string(), path), 0) << path;
+        ASSERT_EQ(platform_run_command("\"$HELP_TEST_PAGER\"", path), 0) << path;
         EXPECT_EQ(read_file(pager.string() + ".log"), "1\n./" + path + "\n") << path;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+    EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
 // Whatever quotes the command leaves open, the path is no part of what the
