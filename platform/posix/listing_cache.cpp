@@ -19,7 +19,10 @@ struct Entry {
     std::size_t size;
 };
 
-constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+// An entry's number in the index: four bytes, as no directory holds four
+// billion names.
+using EntryNumber = std::uint32_t;
+constexpr EntryNumber kNoEntry = static_cast<EntryNumber>(-1);
 
 struct Listing {
     dev_t device = 0;  // the directory's identity, whatever path named it
@@ -31,7 +34,7 @@ struct Listing {
     // Open addressing by the hash of a name without regard to case: the
     // index of an entry, or kNoEntry. Twice as many slots as entries or
     // more, a power of two, so that every probe ends at an empty slot.
-    std::unique_ptr<std::size_t[]> index;
+    std::unique_ptr<EntryNumber[]> index;
     std::size_t slots = 0;
 };
 
@@ -106,10 +109,11 @@ Match read_listing(Listing& listing, const char* path) {
         }
         ++listing.count;
     }
+    if (listing.count >= kNoEntry) return Match::NoMemory;
     std::size_t slots = 2;
     while (slots < 2 * listing.count) slots *= 2;
     listing.entries.reset(new (std::nothrow) Entry[listing.count]);
-    listing.index.reset(new (std::nothrow) std::size_t[slots]);
+    listing.index.reset(new (std::nothrow) EntryNumber[slots]);
     if ((!listing.entries && listing.count != 0) || !listing.index) return Match::NoMemory;
     listing.slots = slots;
     for (std::size_t i = 0; i < slots; ++i) listing.index[i] = kNoEntry;
@@ -119,7 +123,7 @@ Match read_listing(Listing& listing, const char* path) {
         listing.entries[i] = {offset, size};
         std::size_t slot = hash_ignoring_case(name_at(listing, listing.entries[i])) & (slots - 1);
         while (listing.index[slot] != kNoEntry) slot = (slot + 1) & (slots - 1);
-        listing.index[slot] = i;
+        listing.index[slot] = static_cast<EntryNumber>(i);
         offset += size + 1;
     }
     return Match::Found;
