@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalog/message_table.h"
-#include "tests/test_files.h"
+#include "tests/shared/test_files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "launcher/help.h"
 #include "platform/platform_fake.h"
 #include "tests/expected_texts.h"
-#include "tests/failing_allocator.h"
+#include "tests/shared/failing_allocator.h"
 
 namespace {
 

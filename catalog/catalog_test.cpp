@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_files.h"
+#include "tests/shared/test_files.h"
 
 namespace {
 

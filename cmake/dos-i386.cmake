@@ -1,6 +1,6 @@
 # The toolchain of the DOS program: clang for a 386 in real mode and GNU ld,
 # for a freestanding program without exceptions whose image the project's
-# linker script lays out (platform/dos/dos.ld, among the link flags).
+# linker script lays out (platform/dos/runtime/dos.ld, among the link flags).
 # libstdc++'s header-only parts are used as they are; the project's runtime
 # supplies what a C library would.
 set(CMAKE_SYSTEM_NAME Generic)

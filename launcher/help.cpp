@@ -4,7 +4,9 @@
 #include "launcher/help.h"
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "catalog/usage.h"
+#include "launcher/help_texts.h"
 #include "paths/paths.h"
 #include "platform/platform.h"
 #include "text/text.h"
@@ -15,16 +17,6 @@ constexpr int kStatusAfterPager = 2;
 
 // Lives for the whole run: the help directory of a run is a view of it.
 Text default_dir;
-
-constexpr UsageLine kUsage[] = {
-    {"HELP: ", 0, "Display a help topic", "\n"},
-    {"", 1, "Usage:", "\n"},
-    {"  HELP [ ", 2, "topic", " ]\n"},
-    {"", 3, "Environment:", "\n"},
-    {"  PAGER: ", 4, "Pager program to display a text file", "\n"},
-    {"  HELPPATH: ", 5, "Directory that contains your help files", "\n"},
-    {"  LANG: ", 6, "Preferred language for your help files", "\n"},
-};
 
 // No topic names the index; a topic holding a "\" is a path of its own;
 // any other is a file of the help directory with the language as extension.
@@ -44,7 +36,8 @@ struct FailureLine {
 };
 
 FailureLine failure_line(int catalog_id, std::string_view pager) {
-    return {{"HELP: ", pager, ": ", catalog_get(catalog_id, 1, 0, "Cannot execute pager program."), "\n"}};
+    const NameLine& line = help_texts::failure;
+    return {{line.before, pager, line.middle, catalog_text(catalog_id, line.text), line.after}};
 }
 
 void show_topic(int catalog_id, std::string_view program, std::optional<std::string_view> topic) {
@@ -69,7 +62,7 @@ void show_topic(int catalog_id, std::string_view program, std::optional<std::str
 int run(int catalog_id, std::span<const char* const> args) {
     std::string_view program = args.empty() ? std::string_view() : args[0];
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
-    if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
+    if (std::optional<int> status = usage_if_asked(catalog_id, help_texts::usage, words)) return *status;
     std::optional<std::string_view> topic;
     if (!words.empty()) topic = words[0];
     show_topic(catalog_id, program, topic);
@@ -85,8 +78,6 @@ int help_run(std::span<const char* const> args) {
     catalog_close(catalog_id);
     return status;
 }
-
-void help_usage(int catalog_id) { usage_write(catalog_id, kUsage); }
 
 std::optional<std::string_view> help_default_dir(std::string_view program_path) {
     if (program_path.empty()) return "C:\\VELT\\HELP";

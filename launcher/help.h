@@ -15,10 +15,6 @@
 // that runs out on the way to the pager is a pager that cannot be run.
 int help_run(std::span<const char* const> args);
 
-// Prints the usage screen on the standard error stream, in the language of
-// the catalog `catalog_id`. Needs no memory.
-void help_usage(int catalog_id);
-
 // The help directory beside the program's own: its drive and directory with
 // "..\HELP\" after them. "C:\VELT\HELP" when the program path is empty. The
 // text lives until the next call; nothing when there is no memory for it.

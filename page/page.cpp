@@ -1,7 +1,7 @@
 // The PAGE command's driver, the whole of PAGE as the user sees it:
 // arguments, the catalog, the usage screen, the line for a file that cannot
 // be opened, and the text shown a screen at a time or copied whole. What it
-// asks of the console is the DOS host's (platform/dos/console.h).
+// asks of the console is the host's (platform/console.h).
 #include "page/page.h"
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "catalog/texts.h"
 #include "catalog/usage.h"
-#include "platform/dos/console.h"
+#include "page/page_texts.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,17 +21,6 @@ constexpr char kCtrlC = 0x03;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kEscape = 0x1B;
 constexpr int kTabStops = 8;
-
-constexpr UsageLine kUsage[] = {
-    {"PAGE: ", 0, "Display a text file a screen at a time", "\n"},
-    {"", 1, "Usage:", "\n"},
-    {"  PAGE [", 2, "file", "]\n"},
-    {"  ", 3, "command", " | PAGE\n"},
-    {"", 4, "Keys:", "\n"},
-    {"  ", 5, "Space: the next screen", "\n"},
-    {"  ", 6, "Enter: the next line", "\n"},
-    {"  ", 7, "Q, Esc: quit", "\n"},
-};
 
 // The text being read, a block at a time, whatever its size. Made when
 // PAGE runs: its handle's -1 would put its whole block into the image.
@@ -55,11 +46,12 @@ Screen screen;
 
 // Written piece by piece, so that it needs no memory.
 void not_found(int catalog_id, std::string_view name) {
-    platform_write(Stream::Error, "PAGE: ");
+    const NameLine& line = page_texts::not_found;
+    platform_write(Stream::Error, line.before);
     platform_write(Stream::Error, name);
-    platform_write(Stream::Error, ": ");
-    platform_write(Stream::Error, catalog_get(catalog_id, 1, 1, "File not found"));
-    platform_write(Stream::Error, "\n");
+    platform_write(Stream::Error, line.middle);
+    platform_write(Stream::Error, catalog_text(catalog_id, line.text));
+    platform_write(Stream::Error, line.after);
 }
 
 void flush() {
@@ -173,7 +165,7 @@ void show(int catalog_id) {
     screen.size = console_size();
     screen.size.rows = std::max(screen.size.rows, 1);
     screen.size.columns = std::max(screen.size.columns, 2);
-    std::string_view prompt = catalog_get(catalog_id, 1, 0, "-- More (Space, Enter, Q) --");
+    std::string_view prompt = catalog_text(catalog_id, page_texts::prompt);
     screen.prompt = prompt.substr(0, static_cast<std::size_t>(screen.size.columns - 1));
     screen.rows_left = std::max(screen.size.rows - 1, 1);
     bool more = true;
@@ -204,7 +196,7 @@ void copy() {
 
 int run(int catalog_id, std::span<const char* const> args) {
     std::span<const char* const> words = args.empty() ? args : args.subspan(1);
-    if (std::optional<int> status = usage_if_asked(catalog_id, kUsage, words)) return *status;
+    if (std::optional<int> status = usage_if_asked(catalog_id, page_texts::usage, words)) return *status;
     input.emplace();
     if (words.empty()) {
         console_standard_input(*input);

@@ -4,7 +4,8 @@
 // output is not the console; prints a usage screen for "/?" anywhere or
 // for more than one file. Its texts come from the catalog "page" in the
 // language of LANG along NLSPATH, with English built in. A DOS program:
-// it asks the DOS host for the console (platform/dos/console.h).
+// it asks the host for the console (platform/console.h), which the DOS
+// host implements.
 #pragma once
 
 #include <span>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/failing_allocator.h"
+#include "tests/shared/failing_allocator.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 # Usage: velt-help_test.sh SOURCE_DIR
 set -u
 source=$1
-. "$source/tests/lib.sh"
+. "$source/tests/shared/lib.sh"
 work=$(mktemp -d) || exit 1
 case $work in '' | /) echo "refusing the folder '$work'"; exit 1 ;; esac
 trap 'rm -rf "$work"' EXIT

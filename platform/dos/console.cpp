@@ -1,8 +1,8 @@
-// The DOS host's services for PAGE (console.h): the BIOS's screen size and
+// The DOS host's console (platform/console.h): the BIOS's screen size and
 // keyboard, and standard input and output as handles. Beside
 // platform_dos.cpp in the host library, so that a program that asks for
 // none of them (HELP) links none.
-#include "platform/dos/console.h"
+#include "platform/console.h"
 
 #include "platform/dos/calls.h"
 

@@ -13,9 +13,9 @@
 #include "platform/command_line.h"
 #include "platform/command_text.h"
 #include "platform/dos/calls.h"
-#include "platform/dos/environment_block.h"
+#include "platform/dos/runtime/environment_block.h"
 #include "platform/dos/host.h"
-#include "platform/dos/memory.h"
+#include "platform/dos/runtime/memory.h"
 #include "platform/platform.h"
 
 namespace {

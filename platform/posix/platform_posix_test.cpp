@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/listing_cache.h"
-#include "tests/test_files.h"
+#include "tests/shared/test_files.h"
 
 extern char** environ;
 

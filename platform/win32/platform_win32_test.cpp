@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
-#include "tests/test_files.h"
+#include "tests/shared/test_files.h"
 
 namespace {
 
