@@ -282,9 +282,12 @@ same_files "the .deb" "$work/deb.list" "${linux_deb[@]}" "${expected[@]}"
 dpkg-deb -f "$deb" Description >"$work/description"
 check_that "the .deb: its Description has lines of at most 80 columns and a paragraph below the synopsis" \
   test "$(awk 'length > 80' "$work/description")" = "" -a "$(wc -l <"$work/description")" -gt 2
+# lintian's temporary files (a database of file types it leaves behind) in
+# the test's own folder.
+mkdir -p "$work/lintian-tmp"
 if ! command -v lintian >/dev/null; then
   fail "the .deb: lintian is not installed"
-elif timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+elif TMPDIR=$work/lintian-tmp timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
   ok "the .deb: lintian finds no error or warning"
 else
   fail "the .deb: lintian finds no error or warning:"; cat "$work/lintian.log"
