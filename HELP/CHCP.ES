@@ -19,4 +19,4 @@ página de todos los dispositivos que la tienen preparada: la pantalla,
 con DISPLAY.SYS en CONFIG.SYS y MODE CON CP PREPARE; el teclado, con KEYB.
 Para cambiar un solo dispositivo, use MODE dispositivo CP SELECT=página.
 
-Vea también: NLSFUNC, MODE, KEYB, COUNTRY
+Vea también: NLSFUNC, MODE, KEYB, COUNTRY, DISPLAY

@@ -16,8 +16,8 @@ Ejemplos:
       Revisa la unidad A: y corrige sus errores.
 
 Con /F puede guardar las cadenas perdidas en archivos FILEnnnn.CHK del
-directorio raíz; no use nunca /F con Windows en marcha. No revisa unidades
-de red, SUBST ni JOIN. SCANDISK (DOS 6.2 y posteriores) revisa y repara
-los discos más a fondo.
+directorio raíz; no use nunca /F con Windows en marcha. Rechaza, con un
+mensaje, las unidades de red y las de SUBST, JOIN o ASSIGN. SCANDISK (DOS
+6.2 y posteriores) revisa y repara los discos más a fondo.
 
-Vea también: FORMAT, DIR, VOL, MEM
+Vea también: FORMAT, DIR, VOL, MEM, SCANDISK

@@ -1,4 +1,4 @@
-CHOICE - Espera a que se pulse una tecla de una lista y dice cuál fue.
+CHOICE - Pide una de las teclas dadas y devuelve su posición en ERRORLEVEL.
 
 Sintaxis:
   CHOICE [/C[:]teclas] [/N] [/S] [/T[:]tecla,segundos] [texto]
@@ -8,7 +8,7 @@ Sintaxis:
   /S           Distingue mayúsculas de minúsculas.
   /T:tecla,segundos
                Si no se pulsa nada en esos segundos (0 a 99), toma esa tecla.
-  texto        El mensaje que se escribe delante de la lista de teclas.
+  texto        El mensaje, escrito justo delante de las teclas, sin espacio.
 
 Ejemplos:
   CHOICE /C:ABC Elija A, B o C

@@ -7,7 +7,7 @@ Sintaxis:
   dispositivo  Otro dispositivo de entrada y salida, como con CTTY.
   /E:n         Bytes de entorno, de 160 a 32768; por omisión, 256.
   /P           Permanente: EXIT no lo cierra, y ejecuta AUTOEXEC.BAT.
-  /MSG         Mensajes de error en memoria (con /P).
+  /MSG         Mensajes de error en memoria (con /P; DOS 4 y posteriores).
   /C cadena    Ejecuta el comando de la cadena y termina.
   /K cadena    Ejecuta el comando y sigue abierto (DOS 6 y posteriores).
   /Y           Ejecuta paso a paso el archivo de /C o /K (desde DOS 6.2).

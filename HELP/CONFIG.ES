@@ -2,7 +2,7 @@ CONFIG - CONFIG.SYS y sus menús (MENUITEM, MENUDEFAULT, SUBMENU, INCLUDE...).
 
 CONFIG.SYS es un archivo de texto del directorio raíz del disco de
 arranque. DOS lo lee al iniciarse, antes que AUTOEXEC.BAT, y en él se
-fijan sus ajustes y se cargan los controladores, una orden por línea:
+fijan sus ajustes y se cargan los controladores, un comando por línea:
 BREAK, BUFFERS, COUNTRY, DEVICE, DEVICEHIGH, DOS, DRIVPARM, FCBS, FILES,
 INSTALL, LASTDRIVE, NUMLOCK, REM, SET, SHELL, STACKS y SWITCHES. Los
 cambios valen cuando se reinicia el ordenador.

@@ -32,7 +32,7 @@ Ejemplos:
 /A o /B vale para el archivo que tiene delante y para todos los que le
 siguen, hasta el próximo /A o /B. Sin ellos, la copia de un archivo es
 binaria y la unión de varios, de texto.
-Un nombre de dispositivo puede ocupar el lugar de un archivo: la orden
+Un nombre de dispositivo puede ocupar el lugar de un archivo: el comando
 COPY CON NOTA.TXT guarda lo que escriba hasta que pulse Ctrl+Z (o F6) e
 Intro, y COPY CARTA.TXT PRN imprime un archivo.
 Los archivos ocultos y de sistema no se copian. Un archivo no se puede

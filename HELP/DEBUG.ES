@@ -43,4 +43,4 @@ Ejemplos:
 DEBUG existe en todas las versiones. Un rango es dir dir, o dir L longitud.
 Un archivo .COM se carga en CS:0100; lo cambiado solo llega al disco con W.
 
-Vea también: EDIT, EDLIN, MEM
+Vea también: EDIT, EDLIN, MEM, EXE2BIN

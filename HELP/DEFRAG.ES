@@ -1,4 +1,4 @@
-DEFRAG - Reorganiza un disco para que cada archivo quede en una sola pieza.
+DEFRAG - Desfragmenta un disco: cada archivo vuelve a quedar en una pieza.
 
 Sintaxis:
   DEFRAG [unidad:] [/F | /U] [/S[:]orden] [/B] [/SKIPHIGH]

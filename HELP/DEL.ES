@@ -20,4 +20,4 @@ pregunta. No borra archivos de solo lectura, ocultos ni de sistema (vea
 ATTRIB) ni directorios (vea RD). UNDELETE (DOS 5 y posteriores) recupera a
 veces lo borrado; DELTREE (DOS 6 y posteriores) borra un árbol entero.
 
-Vea también: ERASE, RD, ATTRIB, DIR
+Vea también: ERASE, RD, ATTRIB, DIR, UNDELETE, DELTREE

@@ -1,4 +1,4 @@
-DELTREE - Borra un directorio con todos sus archivos y subdirectorios.
+DELTREE - Quita una rama entera del árbol: un directorio y todo su contenido.
 
 Sintaxis:
   DELTREE [/Y] [unidad:]ruta [[unidad:]ruta ...]

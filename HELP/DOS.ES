@@ -20,4 +20,4 @@ DOS= existe en DOS 5 y posteriores. La línea puede ir en cualquier lugar
 de CONFIG.SYS, pero HIMEM.SYS, y para UMB también EMM386, deben cargarse
 con DEVICE. También vale el orden inverso, p. ej. DOS=UMB,HIGH.
 
-Vea también: CONFIG, HIMEM, EMM386, DEVICE, LH, MEM
+Vea también: CONFIG, HIMEM, EMM386, DEVICE, LH, MEM, LOADFIX

@@ -20,4 +20,4 @@ EDIT existe en DOS 5 y posteriores; en DOS 5 y 6 necesita QBASIC.EXE.
 Alt abre los menús y F1 la ayuda; Mayús+flechas selecciona, Mayús+Supr
 corta, Ctrl+Insert copia y Mayús+Insert pega.
 
-Vea también: EDLIN, TYPE
+Vea también: EDLIN, TYPE, QBASIC

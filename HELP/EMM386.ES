@@ -33,7 +33,9 @@ Ejemplos:
       1 MB de memoria expandida y memoria superior, más el área de la
       pantalla monocroma si el ordenador no tiene adaptador monocromo.
   EMM386
-      En el símbolo del sistema: muestra el estado de EMM386.
+      En el símbolo del sistema: muestra el estado de EMM386. EMM386 OFF
+      se rechaza mientras EMM386 da memoria superior (RAM o NOEMS, como en
+      los dos ejemplos de arriba).
 
 EMM386 existe en DOS 5 y posteriores y necesita un 386 o posterior; su línea
 DEVICE va después de la de HIMEM.SYS. Sin RAM ni NOEMS solo da memoria

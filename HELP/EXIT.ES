@@ -20,4 +20,4 @@ Ejemplos:
 El primer intérprete de comandos, cargado al arrancar DOS, es permanente
 (COMMAND /P): en él, EXIT no hace nada.
 
-Vea también: CALL, GOTO, BREAK
+Vea también: COMMAND, CALL, GOTO, BREAK

@@ -18,5 +18,6 @@ Ejemplo:
       Imprime en color, con cinta de cuatro colores, fondo incluido.
 
 Luego Mayús+Impr Pant imprime pantallas gráficas; GRAPHICS queda residente.
+GRAPHICS.PRO, sus tipos como LASERJET, y /PRINTBOX: DOS 4 y posteriores.
 
 Vea también: MODE, PRINT

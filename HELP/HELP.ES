@@ -18,10 +18,13 @@ QUÉ HACE
   El índice agrupa los temas: los comandos del intérprete, los archivos por
   lotes, los comandos de CONFIG.SYS, la memoria, el teclado, la pantalla y
   el país, los discos y archivos, los demás comandos externos y, por
-  último, HELP (este texto) y PAGE. Un nombre de más de ocho letras se
-  explica en el tema al que pertenece (DEVICEHIGH en DEVICE, los comandos
-  de los menús en CONFIG), o con las ocho letras a las que DOS lo acorta
-  (LASTDRIV).
+  último, HELP (este texto) y PAGE; al final, todos los temas de la A a la
+  Z. Un comando que se explica en otro tema se encuentra también por su
+  propio nombre: HELP DEVICEHIGH muestra DEVICE, HELP MENUITEM (y también
+  MENUDEFAULT, MENUCOLOR, SUBMENU, INCLUDE) muestra CONFIG, HELP LASTDRIVE
+  muestra LASTDRIV. DOS mismo acorta un nombre a ocho letras (DEVICEHIGH
+  queda en DEVICEHI), y el directorio de ayuda para DOS tiene los nombres
+  así acortados.
 
   HELP compone la ruta del archivo (directorio de ayuda \ tema . idioma,
   por ejemplo C:\VELT\HELP\COPY.ES, o INDEX.ES sin tema), ejecuta el
@@ -31,24 +34,36 @@ QUÉ HACE
   escribió; el sistema de archivos encuentra el archivo de todos modos.
 
 PREPARAR HELP EN DOS
-  Descomprima el ZIP de DOS en un directorio propio, por ejemplo C:\VELT,
-  y añada estas líneas a AUTOEXEC.BAT:
+  Descomprima el ZIP de DOS en un directorio propio, por ejemplo
+  C:\TEMP\VELT, y deje que su INSTALL.BAT copie HELP al directorio donde
+  ha de quedarse, que aún no debe existir (INSTALL.TXT explica cada paso):
+
+    C:
+    CD \TEMP\VELT
+    INSTALL C:\VELT
+
+  INSTALL crea C:\VELT, copia en él BIN, HELP y NLS, no cambia ningún
+  archivo suyo y muestra las líneas para AUTOEXEC.BAT; añádalas y
+  reinicie el PC:
 
     SET PATH=%PATH%;C:\VELT\BIN
     SET NLSPATH=C:\VELT\NLS
     SET LANG=ES
-    SET PAGER=MORE
+    SET PAGER=PAGE
 
   DOS fija COMSPEC por sí mismo. HELP pasa al paginador la ruta del
-  archivo como argumento, así que un MORE que acepta un nombre de archivo
-  sirve tal cual. Si su MORE solo lee la entrada estándar (MORE < archivo),
-  se quedaría esperando al teclado: ponga entonces SET PAGER=PAGE. PAGE
-  viene con HELP en C:\VELT\BIN y muestra un archivo de texto pantalla a
-  pantalla, en una pantalla de cualquier tamaño: Espacio muestra la
-  pantalla siguiente, Intro la línea siguiente, Q o Esc termina. También
-  pagina la salida de un comando (DIR | PAGE); PAGE /? indica sus teclas.
+  archivo como argumento. PAGE, que viene con HELP en C:\VELT\BIN, la
+  acepta. El MORE de DOS 2.0 a 6.22, no: solo lee su entrada estándar
+  (MORE < archivo), así que como paginador de HELP se quedaría esperando
+  al teclado, y el PC parecería colgado hasta pulsar Ctrl+C. Solo un MORE
+  que acepte un nombre de archivo sirve para SET PAGER=MORE.
 
-  En DOSBox no hay MORE: ponga SET PAGER=PAGE. DOSBox tiene además un HELP
+  PAGE muestra un archivo de texto pantalla a pantalla, en una pantalla
+  de cualquier tamaño: Espacio muestra la pantalla siguiente, Intro la
+  línea siguiente, Q o Esc termina. También pagina la salida de un
+  comando (DIR | PAGE); PAGE /? indica sus teclas.
+
+  En DOSBox no hay MORE: deje SET PAGER=PAGE. DOSBox tiene además un HELP
   propio que se ejecuta antes que este; llame a este por su ruta, p. ej.
   C:\VELT\BIN\HELP.EXE COPY.
 
@@ -73,11 +88,11 @@ PREPARAR HELP EN LINUX
   /usr/bin; el .tar.gz se descomprime en una carpeta propia, que se puede
   mover, con velt-help en su bin. velt-help fija solo para HELP lo que
   necesita: COMSPEC=/bin/sh, el paginador (HELP_PAGER, si no PAGER, si no
-  less o more), el idioma (HELP_LANG, si no el del locale, de modo que
-  LANG=es_ES.UTF-8 da ES; inglés cuando el paquete no trae ayuda en él) y
-  NLSPATH.
+  less o more), el idioma (HELP_LANG, si no el de la configuración
+  regional, de modo que LANG=es_ES.UTF-8 da ES; inglés cuando el paquete
+  no trae ayuda en él) y NLSPATH.
 
-    velt-help copy                COPY en el idioma del locale
+    velt-help copy                COPY en el idioma del sistema
     HELP_LANG=es velt-help copy   COPY en español
 
   El comando interno help de bash conserva el nombre help; una línea en
@@ -92,7 +107,9 @@ PREPARAR HELP EN LINUX
 
 AJUSTES (variables de entorno)
   PAGER     el paginador, con sus opciones             por omisión: MORE
-            (PAGER="less -R"); vacío, se ejecuta el propio archivo de ayuda
+            (PAGER="less -R"); vacío, se ejecuta el propio archivo de
+            ayuda. En DOS, ese MORE debe aceptar un nombre de archivo:
+            ponga allí PAGER=PAGE
   HELPPATH  el directorio de los archivos de ayuda     por omisión: ..\HELP\
             junto al directorio del programa (para C:\VELT\BIN\HELP.EXE,
             C:\VELT\BIN\..\HELP\); vacío, el directorio actual
@@ -132,7 +149,7 @@ CUANDO EL PAGINADOR NO SE PUEDE EJECUTAR
       CON);
     - el texto del comando (el paginador, un espacio y la ruta del archivo
       de ayuda) pasa de 123 caracteres, el límite de DOS: el directorio de
-      ayuda está demasiado hondo; acorte HELPPATH o la ruta de la
+      ayuda está demasiado anidado; acorte HELPPATH o la ruta de la
       instalación;
     - falta memoria (en DOS, no queda bastante para cargar el intérprete),
       o la ruta contiene un carácter que el intérprete no puede recibir tal
@@ -218,14 +235,17 @@ AÑADIR UN TEMA
      caracteres del sistema (UTF-8 en Linux y en el árbol de fuentes, que
      la compilación convierte para DOS y Windows). Cada línea tiene como
      mucho 79 caracteres y el archivo, como mucho 23 líneas, para que TYPE
-     lo muestre entero en una pantalla de 80x25 (FOR, IF, COPY y XCOPY
-     ocupan hasta dos pantallas).
+     lo muestre entero en una pantalla de 80x25; un tema que necesita más,
+     como CONFIG o FOR, puede ocupar dos pantallas (46 líneas) si la lista
+     de las pruebas lo nombra.
   2. La primera línea es "TEMA - lo que hace."; después vienen la sintaxis
      en la notación de DOS, una línea por cada parámetro y modificador,
      dos o tres ejemplos y, en la última línea, los temas relacionados tras
      el encabezado del idioma: "Vea también:" en español, "See also:",
      "Siehe auch:" y "Voir aussi :" en los demás.
-  3. Añada una línea para él en el INDEX de cada idioma: dos espacios, el
-     nombre en mayúsculas en 10 columnas y una breve descripción.
+  3. Añada una línea para él en un grupo del INDEX de cada idioma, en el
+     orden de los nombres: dos espacios, el nombre en mayúsculas en 10
+     columnas y una breve descripción. La compilación lo añade por sí sola
+     a la lista de la A a la Z.
   4. En el árbol de fuentes, ejecute las pruebas: un tema que falta en un
      idioma, o que el índice no recoge, las hace fallar.

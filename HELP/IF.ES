@@ -31,7 +31,8 @@ primero el número más alto. IF ERRORLEVEL 2 IF NOT ERRORLEVEL 3 solo se
 cumple con el código 2.
 Los programas fijan el código de salida; la mayoría de los comandos
 internos lo dejan como estaba.
-Las cadenas no pueden contener espacios.
+Las cadenas no pueden contener espacios, comas, puntos y coma ni signos
+de igual.
 Para saber si existe un directorio, la mayoría de las versiones aceptan
 su nombre seguido de \NUL, p. ej. IF EXIST C:\DOS\NUL.
 

@@ -1,4 +1,4 @@
-LABEL - Da a un disco una etiqueta de volumen nueva, o se la quita.
+LABEL - Pone nombre a un disco (su etiqueta de volumen), lo cambia o lo quita.
 
 Sintaxis:
   LABEL [unidad:][etiqueta]

@@ -17,4 +17,4 @@ las unidades que ya existen no se tiene en cuenta. Cada letra ocupa algo
 de memoria, así que no conviene pedir más de las que se usan. SUBST y las
 unidades de red solo pueden usar letras hasta la de LASTDRIVE.
 
-Vea también: CONFIG, SUBST
+Vea también: CONFIG, SUBST, MSCDEX

@@ -17,7 +17,7 @@ Ejemplos:
   MEMMAKER /UNDO
       Vuelve a la configuración anterior si algo falla tras MEMMAKER.
 
-MEMMAKER existe en DOS 6 y posteriores y necesita un 386 o posterior.
-Reinicia el ordenador dos veces y añade /L y /S a las líneas DEVICEHIGH y LH.
+MEMMAKER existe en DOS 6 y posteriores; necesita un 386 o posterior. Reinicia
+el PC dos veces y añade /L y /S a DEVICEHIGH y LH en CONFIG.SYS y AUTOEXEC.BAT.
 
-Vea también: EMM386, HIMEM, LH, DEVICE, MEM, CONFIG
+Vea también: EMM386, HIMEM, LH, DEVICE, MEM, CONFIG, DBLSPACE, DRVSPACE

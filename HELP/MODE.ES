@@ -25,7 +25,7 @@ Sintaxis:
   RETRY=r      Si el puerto está ocupado, responde E error, B ocupado o
                R listo; P reintenta sin fin; N no hace nada.
   LPTn=COMm    Envía a un puerto serie lo que se imprime por LPTn.
-  CP PREPARE   Prepara páginas de códigos de un archivo .CPI (EGA.CPI...).
+  CP PREPARE   Prepara páginas de un .CPI (EGA.CPI...) para CON o LPT1 a LPT3.
   CP SELECT    Activa una página preparada; CP REFRESH la vuelve a cargar.
   /STATUS      Muestra el estado de los dispositivos, o de uno.
 
@@ -43,4 +43,4 @@ COLS, LINES, RATE y DELAY existen en DOS 4 y posteriores; las páginas de
 códigos, en DOS 3.3 y posteriores. CP puede escribirse CODEPAGE, PREPARE
 PREP, SELECT SEL y REFRESH REF.
 
-Vea también: CHCP, ANSI, KEYB, NLSFUNC, CONFIG
+Vea también: CHCP, ANSI, KEYB, NLSFUNC, CONFIG, DISPLAY

@@ -18,4 +18,4 @@ NLSFUNC existe en DOS 3.3 y posteriores. Queda residente en memoria, así
 que basta cargarlo una vez, antes del primer CHCP. Para cambiar la página
 de la pantalla o de la impresora, prepárela antes con MODE.
 
-Vea también: CHCP, COUNTRY, MODE, KEYB, INSTALL
+Vea también: CHCP, COUNTRY, MODE, KEYB, INSTALL, DISPLAY

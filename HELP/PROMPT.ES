@@ -20,4 +20,4 @@ Ejemplos:
 
 El símbolo se guarda en la variable de entorno PROMPT.
 
-Vea también: SET, CD, VER, DATE, TIME
+Vea también: SET, CD, VER, DATE, TIME, ANSI

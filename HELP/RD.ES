@@ -17,4 +17,4 @@ los archivos ocultos también cuentan (ATTRIB los muestra). Vacíelo antes
 con DEL y RD. El directorio actual y el raíz no se pueden quitar. DELTREE
 (DOS 6 y posteriores) borra un directorio con todo su contenido.
 
-Vea también: RMDIR, MD, CD, DEL, ATTRIB, DIR
+Vea también: RMDIR, MD, CD, DEL, ATTRIB, DIR, DELTREE

@@ -20,4 +20,4 @@ Ejemplos:
 RESTORE sigue en DOS 6, para las copias hechas con versiones anteriores.
 Códigos de salida: 0 bien, 1 sin archivos, 3 Ctrl+C, 4 error.
 
-Vea también: BACKUP, XCOPY, ATTRIB
+Vea también: BACKUP, XCOPY, ATTRIB, MSBACKUP

@@ -11,13 +11,13 @@ Sintaxis:
   /CUSTOM      Sigue lo indicado en la sección [CUSTOM] de SCANDISK.INI.
   /SURFACE     Examina también la superficie del disco, sin preguntar.
   /MONO        Pantalla monocroma; /NOSUMMARY: sin resumen al final.
-  /UNDO        Deshace lo reparado con el disco para deshacer de la unidad.
+  /UNDO        Deshace las reparaciones con el disco de deshacer de esa unidad.
 
 Ejemplos:
   SCANDISK /ALL /AUTOFIX /NOSAVE
       Revisa y corrige todas las unidades sin preguntar ni guardar nada.
 
 SCANDISK existe en DOS 6.2 y posteriores. No lo use con Windows ni en red.
-Ofrece un disco para deshacer y guarda las cadenas perdidas en FILE0000.CHK.
+Ofrece grabar un disco de deshacer y guarda cadenas perdidas en FILE0000.CHK.
 
-Vea también: CHKDSK, DEFRAG
+Vea también: CHKDSK, DEFRAG, DBLSPACE, DRVSPACE

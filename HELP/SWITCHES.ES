@@ -20,4 +20,4 @@ Ejemplos:
 SWITCHES existe en DOS 4 y posteriores. Si usa /K y carga ANSI.SYS, dé
 también a ANSI.SYS el modificador /K.
 
-Vea también: CONFIG, ANSI, KEYB, NUMLOCK
+Vea también: CONFIG, ANSI, KEYB, NUMLOCK, AUTOEXEC

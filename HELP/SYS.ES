@@ -14,8 +14,8 @@ Ejemplos:
       Copia en A: los archivos de sistema que hay en C:\.
 
 Los archivos de sistema son dos archivos ocultos, cuyos nombres cambian
-según la versión de DOS. Antes de DOS 5, SYS no copia
-COMMAND.COM: cópielo usted con COPY. Las versiones antiguas necesitan
-además sitio libre al principio del disco, como el que deja FORMAT /B.
+según la versión de DOS. Antes de DOS 5, SYS no copia COMMAND.COM: cópielo
+usted con COPY. Las versiones antiguas necesitan además sitio libre al
+principio del disco, como el que deja FORMAT /B.
 
 Vea también: FORMAT, COPY, XCOPY

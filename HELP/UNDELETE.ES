@@ -6,7 +6,7 @@ Sintaxis:
            /S[unidad] | /Tunidad[-entradas]]
 
   /S           Guarda los archivos borrados en un directorio oculto SENTRY.
-  /T           Anota dónde estaban los archivos borrados (-entradas: cuántos).
+  /T           Anota dónde estaban los archivos borrados (-entradas: cuántas).
   /DT /DS /DOS Usa solo el registro de /T (/DT), SENTRY (/DS) o DOS (/DOS).
   /LIST /ALL   Lista lo recuperable; /ALL lo recupera todo sin preguntar.
   /LOAD        Carga la parte residente de UNDELETE; /UNLOAD la descarga.
@@ -19,4 +19,4 @@ Ejemplos:
 UNDELETE existe desde DOS 5; DOS 5 solo tiene /LIST, /ALL, /DT y /DOS, y
 el registro lo hace MIRROR /T. Con /ALL, un # sustituye la primera letra.
 
-Vea también: DEL, ERASE, DELTREE, UNFORMAT
+Vea también: DEL, ERASE, DELTREE, UNFORMAT, MIRROR

@@ -20,4 +20,4 @@ antes de escribir nada en el disco. En DOS 5, MIRROR guardaba esos mismos
 datos, y UNFORMAT tenía además /J (comprueba esos datos), /U (prescinde de
 ellos) y /PARTN (repone la tabla de particiones que guardó MIRROR).
 
-Vea también: FORMAT, UNDELETE, FDISK
+Vea también: FORMAT, UNDELETE, FDISK, MIRROR

@@ -1,4 +1,4 @@
-XCOPY - Copia directorios enteros, con sus archivos y subdirectorios.
+XCOPY - Copia muchos archivos a la vez y, con /S, también los subdirectorios.
 
 Sintaxis:
   XCOPY origen [destino] [/A | /M] [/D:fecha] [/P] [/S [/E]] [/V] [/W]

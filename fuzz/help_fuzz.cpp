@@ -6,9 +6,12 @@
 // fits and names the help file the settings name; every text written from
 // the catalog files or the built-in texts. Then composes what each real
 // host hands its interpreter for that command, and reads it back by that
-// interpreter's own rules, with readers written apart from the quoting: the
-// help file's path is the one word after the pager's text, or the host
-// refuses it for a character its interpreter cannot take literally.
+// interpreter's own rules, with readers written apart from the quoting,
+// from the start of the pager's text, whatever quotes it leaves open: the
+// help file's path is never read as the interpreter's own text, and is the
+// one word after the pager's text when the pager's text closes its quotes,
+// or the host refuses it for a character or a pager its interpreter cannot
+// be handed the path literally with.
 //
 // The input: fields separated by NUL bytes.
 //   control   byte 0: bit 0 the arguments are a command tail; bits 1-5 set
@@ -198,63 +201,82 @@ bool failure_shown(const Input& input, const std::string& pager, const std::stri
 
 bool one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
+// What `text` holds after `pager` and a blank, if it begins with them.
+std::optional<std::string_view> after_pager(std::string_view text, const std::string& pager) {
+    if (text.size() <= pager.size() || text.substr(0, pager.size()) != pager || text[pager.size()] != ' ') {
+        return std::nullopt;
+    }
+    return text.substr(pager.size() + 1);
+}
+
 // The readers below give the one word that an interpreter reads from `text`,
 // the part of a command text after the pager's text and its blank, read
 // from where a word may start; nothing when it reads anything else: more or
 // fewer words, or a word it would not take literally. Each refuses more than
 // it needs to where the host's composition never goes.
 
-// A POSIX shell: single quotes, double quotes, backslashes. Unquoted, only
-// characters that no shell gives a meaning; a word in the place of the
-// command (`first`, after a blank pager) must not be a reserved word.
-std::optional<std::string> sh_word(std::string_view text, bool first) {
-    std::string word;
-    bool started = false, ended = false, quoted = false;
+// Where a POSIX shell's reading of a text stands at its end: outside any
+// quote, after a backslash, in single or in double quotes, or in something
+// this reader does not follow (a substitution, a comment).
+enum class ShState { Plain, Escaped, Single, Double, Other };
+
+ShState sh_state_after(std::string_view text) {
+    ShState state = ShState::Plain;
+    bool word_start = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == ' ' || c == '\t') {
-            ended = started;
-            continue;
-        }
-        if (ended || c == '\0') return std::nullopt;
-        started = true;
-        if (c == '\'') {
-            std::size_t close = text.find('\'', i + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            word += text.substr(i + 1, close - i - 1);
-            quoted = true;
-            i = close;
-        } else if (c == '"') {
-            for (++i;; ++i) {
-                if (i == text.size()) return std::nullopt;
-                char d = text[i];
-                if (d == '"') break;
-                if (d == '$' || d == '`' || d == '\0') return std::nullopt;
-                if (d == '\\' && i + 1 < text.size() && one_of(text[i + 1], "$`\"\\\n")) {
-                    if (text[++i] != '\n') word += text[i];  // else a line continues
-                    continue;
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        switch (state) {
+            case ShState::Plain:
+                if (c == '\\') state = ShState::Escaped;
+                else if (c == '\'') state = ShState::Single;
+                else if (c == '"') state = ShState::Double;
+                else if (c == '`' || (c == '$' && one_of(next, "({'")) || (c == '#' && word_start)) {
+                    return ShState::Other;
                 }
-                word += d;
-            }
-            quoted = true;
-        } else if (c == '\\') {
-            if (++i == text.size()) return std::nullopt;
-            if (text[i] != '\n') word += text[i];  // else a line continues
-            quoted = true;
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   one_of(c, "_./,:+@%-")) {
-            word += c;
-        } else {
-            return std::nullopt;
+                word_start = one_of(c, " \t\n;&|()<>");
+                break;
+            case ShState::Escaped:
+                state = ShState::Plain;
+                word_start = false;
+                break;
+            case ShState::Single:
+                if (c == '\'') state = ShState::Plain;
+                break;
+            case ShState::Double:
+                if (c == '"') state = ShState::Plain;
+                else if (c == '\\' && one_of(next, "$`\"\\\n")) ++i;
+                else if (c == '`' || (c == '$' && (next == '(' || next == '{'))) return ShState::Other;
+                break;
+            case ShState::Other:
+                break;
         }
     }
-    if (!started) return std::nullopt;
-    const char* reserved[] = {"if", "then", "else", "elif", "fi", "do", "done", "case", "esac", "while", "until",
-                              "for", "in"};
-    for (const char* name : reserved) {
-        if (first && !quoted && word == name) return std::nullopt;
+    return state;
+}
+
+// The script a POSIX shell is handed: the pager's text, then a part that
+// must hold the first parameter in double quotes as one word of its own
+// (none of the path, which is that parameter), whatever the pager leaves:
+// read on from outside quotes, blanks and exactly "$1" or "${1}"; from a
+// backslash, which makes the blank the word's, the same glued to it; from
+// single quotes, no quote that closes them; from double quotes, an end
+// still inside them. In the last two the shell refuses the whole script.
+bool sh_script_safe(std::string_view script, const std::string& pager) {
+    std::optional<std::string_view> rest = after_pager(script, pager);
+    if (!rest) return false;
+    std::string_view word = rest->substr(std::min(rest->find_first_not_of(" \t"), rest->size()));
+    switch (sh_state_after(pager)) {
+        case ShState::Plain:
+        case ShState::Escaped:
+        case ShState::Other:
+            return word == "\"$1\"" || word == "\"${1}\"";
+        case ShState::Single:
+            return rest->find('\'') == std::string_view::npos;
+        case ShState::Double:
+            return sh_state_after("\"" + std::string(*rest)) == ShState::Double;
     }
-    return word;
+    return false;
 }
 
 // The command text that cmd.exe runs for its command line `line`: what
@@ -283,30 +305,14 @@ std::optional<std::string> cmd_text(std::string_view line) {
     return text;
 }
 
-// cmd.exe, then the program's C runtime. cmd.exe expands "%" anywhere and
-// ends the command at a line break; outside quotes it reads "^" as an
-// escape and & | < > ( ) as operators. The C runtime then groups by quotes:
+// The program's C runtime groups its command line into words by quotes:
 // 2n backslashes before a quote are n and the quote groups, 2n + 1 are n
-// and a literal quote; other backslashes are literal.
-std::optional<std::string> cmd_word(std::string_view text) {
-    if (text.find_first_of(std::string_view("%\r\n\0", 4)) != std::string_view::npos) return std::nullopt;
-    std::string passed;
-    bool in_quotes = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (!in_quotes && c == '^') {
-            if (++i == text.size()) return std::nullopt;
-            c = text[i];  // taken as it is, a quote too
-        } else if (c == '"') {
-            in_quotes = !in_quotes;
-        } else if (!in_quotes && one_of(c, "&|<>()")) {
-            return std::nullopt;
-        }
-        passed += c;
-    }
+// and a literal quote; other backslashes are literal. The one word of
+// `passed`, if it holds one.
+std::optional<std::string> crt_word(std::string_view passed) {
     std::string word;
     bool started = false, ended = false;
-    in_quotes = false;
+    bool in_quotes = false;
     for (std::size_t i = 0; i < passed.size(); ++i) {
         char c = passed[i];
         if (!in_quotes && (c == ' ' || c == '\t')) {
@@ -335,6 +341,80 @@ std::optional<std::string> cmd_word(std::string_view text) {
     return word;
 }
 
+
+// Whether the C runtime's reading of `passed` ends inside quotes.
+bool crt_left_open(std::string_view passed) {
+    bool in_quotes = false;
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+        if (passed[i] == '\\') {
+            std::size_t stop = std::min(passed.find_first_not_of('\\', i), passed.size());
+            if (stop < passed.size() && passed[stop] == '"' && (stop - i) % 2 == 1) {
+                i = stop;  // a literal quote
+                continue;
+            }
+            i = stop - 1;
+        } else if (passed[i] == '"') {
+            in_quotes = !in_quotes;
+        }
+    }
+    return in_quotes;
+}
+
+// cmd.exe's reading of the command text `text`, whose part from `from` on is
+// the path's, read from the start of the pager's text. cmd.exe expands "%"
+// anywhere and ends the command at a line break; outside quotes it reads
+// "^" as making the next character ordinary, a quote too, and & | < > ( )
+// as operators, each of which starts what the next program is passed.
+struct CmdReading {
+    bool left_open = false;  // a quote of the pager's is open where the path's part begins
+    bool inert = true;       // no byte of the path's part is cmd.exe's own
+    // The path's part as the last program's C runtime reads it, one word;
+    // nothing when it is more or less, or when that reading of the pager's
+    // text leaves a quote open (the pager's business: a pager's argument
+    // is no command).
+    std::optional<std::string> word;
+};
+
+CmdReading cmd_read(std::string_view text, std::size_t from) {
+    CmdReading reading;
+    std::string passed;
+    std::size_t passed_from = std::string::npos;
+    bool in_quotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (passed_from == std::string::npos && i >= from) {
+            reading.left_open = in_quotes;
+            passed_from = passed.size();
+        }
+        bool path_part = i >= from;
+        char c = text[i];
+        if (path_part && one_of(c, std::string_view("%\r\n\0", 4))) reading.inert = false;
+        if (!in_quotes && c == '^') {
+            if (path_part) reading.inert = false;
+            if (++i == text.size()) break;
+            passed += text[i];
+            continue;
+        }
+        if (c == '"') {
+            in_quotes = !in_quotes;
+        } else if (!in_quotes && one_of(c, "&|<>()")) {
+            if (path_part) {
+                reading.inert = false;
+            } else {
+                passed.clear();
+                continue;
+            }
+        }
+        passed += c;
+    }
+    if (passed_from == std::string::npos) {
+        reading.inert = false;  // no part of the path's at all
+        return reading;
+    }
+    std::string_view all = passed;
+    if (!crt_left_open(all.substr(0, passed_from))) reading.word = crt_word(all.substr(passed_from));
+    return reading;
+}
+
 // The command text in COMMAND.COM's command tail: after the length byte, the
 // switch "/c" and a blank, up to the carriage return the length points at.
 std::optional<std::string> dos_text(const char (&tail)[kDosTailSize]) {
@@ -358,29 +438,23 @@ std::optional<std::string> dos_word(std::string_view text) {
     return std::string(text.substr(start, end - start));
 }
 
-// What `text` holds after `pager` and a blank, if it begins with them.
-std::optional<std::string_view> after_pager(std::string_view text, const std::string& pager) {
-    if (text.size() <= pager.size() || text.substr(0, pager.size()) != pager || text[pager.size()] != ' ') {
-        return std::nullopt;
-    }
-    return text.substr(pager.size() + 1);
-}
-
 // The command text that the fake host recorded, as each real host would hand
-// it to its interpreter (the POSIX host quotes the path after its case-blind
-// lookup, which maps names, not quoting: the path here is taken as found).
+// it to its interpreter (the POSIX host hands on the path after its
+// case-blind lookup, which maps names, not quoting: the path here is taken
+// as found).
 void check_hosts(const std::string& comspec, const std::string& pager, const std::string& path) {
-    bool blank_pager = pager.find_first_not_of(" \t") == std::string::npos;
-
-    // A POSIX shell: always one literal word; "./" before a relative path,
-    // so that no pager takes it for an option or a command of its own.
-    Text text;
-    check(posix_command_text(text, pager, path));
-    std::optional<std::string_view> rest = after_pager(text.view(), pager);
+    // A POSIX shell: the pager's text and the first parameter, the path,
+    // handed apart from the script ("./" before a relative one, so that no
+    // pager takes it for an option or a command of its own).
+    Text script, word;
+    check(posix_command_script(script, pager));
+    check(sh_script_safe(script.view(), pager));
+    check(posix_pager_word(word, path));
     bool relative = !path.empty() && path[0] != '/' && path.substr(0, 2) != "./";
-    check(rest && sh_word(*rest, blank_pager) == (relative ? "./" + path : path));
+    check(word.view() == (relative ? "./" + path : path));
 
-    // cmd.exe: refused for a double quote, "%" or a line break. A COMSPEC
+    // cmd.exe: refused for a double quote, "%" or a line break in the path,
+    // and for a pager whose quotes cmd.exe reads as left open. A COMSPEC
     // holding a quote names no file Windows could start.
     bool cmd_literal = path.find_first_of("\"%\r\n") == std::string::npos;
     check(cmd_quotable(path) == cmd_literal);
@@ -388,9 +462,15 @@ void check_hosts(const std::string& comspec, const std::string& pager, const std
         Text line;
         check(cmd_interpreter_line(line, comspec, pager, path));
         std::optional<std::string> run = cmd_text(line.view());
-        check(run.has_value());
-        rest = after_pager(*run, pager);
-        check(rest && cmd_word(*rest) == path);
+        check(run && after_pager(*run, pager));
+        CmdReading reading = cmd_read(*run, pager.size() + 1);
+        check(cmd_closes_quotes(pager) == !reading.left_open);
+        if (!reading.left_open) {
+            check(reading.inert);
+            check(!reading.word || *reading.word == path);
+            // A pager without quotes or carets leaves nothing open.
+            check(reading.word || pager.find_first_of("\"^") != std::string::npos);
+        }
     }
 
     // COMMAND.COM: refused for | < > % " blank, tab or line break; else the
@@ -402,7 +482,7 @@ void check_hosts(const std::string& comspec, const std::string& pager, const std
         check(dos_command_tail(tail, '/', pager, path));
         std::optional<std::string> run = dos_text(tail);
         check(run && run->size() <= kCommandTextLimit);
-        rest = after_pager(*run, pager);
+        std::optional<std::string_view> rest = after_pager(*run, pager);
         check(rest && dos_word(*rest) == path);
     }
 }

@@ -13,11 +13,6 @@
 #include "platform/platform.h"
 #include "text/text.h"
 
-// POSIX shell: `word` in single quotes, inside which the shell takes every
-// byte literally; a single quote in it is closed, escaped and reopened. The
-// shell reads the result as one literal word wherever it stands.
-bool posix_quote_word(Text& quoted, std::string_view word);
-
 // True when the pager's word for `host_path` needs "./" in front: a relative
 // path, which a pager could take for an option ("-x") or a command of its
 // own ("+cmd"), and which an empty command would run as a program looked up
@@ -25,11 +20,18 @@ bool posix_quote_word(Text& quoted, std::string_view word);
 // one and the empty one stay as they are.
 bool posix_needs_dot_slash(std::string_view host_path);
 
-// The text for "sh -c": `command`, a blank and the pager's word for the file
-// at `host_path` ("./" in front where it needs one), quoted as above, so that
-// it stays one word even when the command is empty and the path is the
-// command itself.
-bool posix_command_text(Text& text, std::string_view command, std::string_view host_path);
+// The pager's word for the file at `host_path`: the path, "./" in front
+// where it needs one.
+bool posix_pager_word(Text& word, std::string_view host_path);
+
+// The script for "sh -c": `command`, a blank and "$1". The pager's word
+// follows the script as the shell's first positional parameter, so that the
+// shell never reads a byte of it as script: whatever `command` holds, the
+// word is not code, and a command whose quotes do not close makes the shell
+// refuse the script in its own words. In double quotes the parameter is one
+// word, neither split at blanks nor taken as a pattern, even where the
+// command is empty and the word is the command itself.
+bool posix_command_script(Text& script, std::string_view command);
 
 // An interpreter named without its folder would be looked for in the current
 // folder or along PATH: COMSPEC must name its file by an absolute path, one
@@ -42,6 +44,13 @@ bool windows_absolute_path(std::string_view path);
 // quote ends the quotes, "%" still expands variables, and a line break ends
 // the command. True when `word` holds none of them.
 bool cmd_quotable(std::string_view word);
+
+// True when cmd.exe reads `command` as closing every double quote it opens:
+// a quote opens or closes, and outside quotes "^" takes the next character
+// as it is, a quote too. Where one is left open, the quotes around the
+// word that follows would close it instead, and the word would stand
+// outside quotes, its "&" or "|" read as cmd.exe's own.
+bool cmd_closes_quotes(std::string_view command);
 
 // `word` in double quotes for cmd.exe. cmd.exe passes the quotes on; the
 // program's C runtime then reads a backslash before the closing quote as

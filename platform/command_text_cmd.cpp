@@ -3,6 +3,18 @@
 
 bool cmd_quotable(std::string_view word) { return word.find_first_of("\"%\r\n") == std::string_view::npos; }
 
+bool cmd_closes_quotes(std::string_view command) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        if (command[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && command[i] == '^') {
+            ++i;
+        }
+    }
+    return !quoted;
+}
+
 bool cmd_quote_word(Text& quoted, std::string_view word) {
     std::size_t trailing = word.size() - (word.find_last_not_of('\\') + 1);
     quoted.clear();

@@ -8,66 +8,54 @@
 
 namespace {
 
-TEST(CommandText, QuotesAWordForAPosixShell) {
+TEST(CommandText, GivesAPosixPagerThePathAsAFileAndNoOption) {
     struct Case {
-        std::string word;
-        std::string quoted;
+        std::string path, word;
     } cases[] = {
-        {"/usr/share/HELP/INDEX.EN", "'/usr/share/HELP/INDEX.EN'"},
-        {"", "''"},
-        {"it's", "'it'\\''s'"},
-        {"''", "''\\'''\\'''"},
-        {"'", "''\\'''"},
-        {"a\\'b", "'a\\'\\''b'"},
-        {"$(id) `id` \"x\" * ~ #", "'$(id) `id` \"x\" * ~ #'"},
-        {"line\nbreak", "'line\nbreak'"},
-        // Words the shell would read as an assignment, a keyword or (zsh)
-        // a command lookup when they stand first.
-        {"X=1", "'X=1'"},
-        {"if", "'if'"},
-        {"done", "'done'"},
-        {"=ls", "'=ls'"},
-        {"a b", "'a b'"},
-        {"a;b|c&d", "'a;b|c&d'"},
-        {"*?[x]", "'*?[x]'"},
-        {"back\\slash", "'back\\slash'"},
-        {"caf\xc3\xa9", "'caf\xc3\xa9'"},
+        {"/velt/HELP/INDEX.EN", "/velt/HELP/INDEX.EN"},
+        // A relative path, whatever it begins with, is neither an option
+        // nor a command of the pager's, nor one looked up on PATH.
+        {"C:/HELP/INDEX.EN", "./C:/HELP/INDEX.EN"},
+        {"-ofile.EN", "./-ofile.EN"},
+        {"-", "./-"},
+        {"--help", "./--help"},
+        {"+!id >x", "./+!id >x"},
+        {"a-b", "./a-b"},
+        {"ls", "./ls"},
+        {"./-x", "./-x"},
+        {"../HELP/x", "./../HELP/x"},
+        {"-it's", "./-it's"},
+        {"a b\nc", "./a b\nc"},
+        {"", ""},
     };
     for (const auto& c : cases) {
-        Text quoted;
-        ASSERT_TRUE(posix_quote_word(quoted, c.word));
-        EXPECT_EQ(quoted.view(), c.quoted) << c.word;
+        Text word;
+        ASSERT_TRUE(word.assign("left over"));
+        ASSERT_TRUE(posix_pager_word(word, c.path));
+        EXPECT_EQ(word.view(), c.word) << c.path;
+        EXPECT_EQ(posix_needs_dot_slash(c.path), c.word != c.path) << c.path;
     }
 }
 
-TEST(CommandText, GivesAPosixPagerThePathAsOneWordAndNoOption) {
+TEST(CommandText, GivesAPosixShellTheCommandAndTheFirstParameterInQuotes) {
     struct Case {
-        std::string command, path, text;
+        std::string command, script;
     } cases[] = {
-        {"MORE /E", "/velt/HELP/INDEX.EN", "MORE /E '/velt/HELP/INDEX.EN'"},
-        // A relative path, whatever it begins with, is neither an option
-        // nor a command of the pager's.
-        {"MORE /E", "C:/HELP/INDEX.EN", "MORE /E './C:/HELP/INDEX.EN'"},
-        {"MORE", "-ofile.EN", "MORE './-ofile.EN'"},
-        {"MORE", "-", "MORE './-'"},
-        {"MORE", "--help", "MORE './--help'"},
-        {"less", "+!id >x", "less './+!id >x'"},
-        {"MORE", "a-b", "MORE './a-b'"},
-        {"MORE", "./-x", "MORE './-x'"},
-        {"MORE", "../HELP/x", "MORE './../HELP/x'"},
-        {"MORE", "-it's", "MORE './-it'\\''s'"},
-        // An empty pager makes the path the command itself: the file, not a
-        // program of that name on PATH.
-        {"", "a b", " './a b'"},
-        {"", "ls", " './ls'"},
-        {"", "/velt/HELP/ls", " '/velt/HELP/ls'"},
-        {"less -R", "", "less -R ''"},
+        {"MORE /E", "MORE /E \"$1\""},
+        {"less -R", "less -R \"$1\""},
+        // An empty pager makes the parameter, the file, the command itself.
+        {"", " \"$1\""},
+        {" ", "  \"$1\""},
+        // The command as it stands, whatever its quotes: the shell reads and
+        // refuses it.
+        {"less -P'Page", "less -P'Page \"$1\""},
+        {"cat \"", "cat \" \"$1\""},
     };
     for (const auto& c : cases) {
-        Text text;
-        ASSERT_TRUE(text.assign("left over"));
-        ASSERT_TRUE(posix_command_text(text, c.command, c.path));
-        EXPECT_EQ(text.view(), c.text) << c.command << " | " << c.path;
+        Text script;
+        ASSERT_TRUE(script.assign("left over"));
+        ASSERT_TRUE(posix_command_script(script, c.command));
+        EXPECT_EQ(script.view(), c.script) << c.command;
     }
 }
 
@@ -127,6 +115,28 @@ TEST(CommandText, QuotesAWordForCmdAndTheCRuntime) {
         ASSERT_TRUE(cmd_quote_word(quoted, c.word));
         EXPECT_EQ(quoted.view(), c.quoted) << c.word;
     }
+}
+
+TEST(CommandText, TellsACommandWhoseQuotesCmdReadsAsLeftOpen) {
+    struct Case {
+        std::string command;
+        bool closes;
+    } cases[] = {
+        {"MORE", true},
+        {"", true},
+        {"\"C:\\Program Files\\less.exe\" -R", true},
+        {"\"C:\\Program Files\\less.exe -R", false},
+        {"more \"x", false},
+        {"more \"a\" \"", false},
+        {"more ^\"", true},      // an ordinary quote
+        {"more ^\"\"", false},
+        {"more \"^\"", true},    // in quotes "^" is ordinary
+        {"more \"^\"\"", false},
+        {"more ^^\"", false},    // an ordinary "^", then a quote
+        {"more ^", true},
+        {"it's", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cmd_closes_quotes(c.command), c.closes) << c.command;
 }
 
 TEST(CommandText, WrapsCmdsCommandTextInAPairForItToStrip) {

@@ -1,10 +1,12 @@
 # bash completion of velt-help: the names of the topics, read from the
 # English index of the installation that the velt-help on the PATH runs
 # (one topic a line: two blanks, then the name in capitals; the names are
-# the same in every language). Offered in lower case unless the word so
-# far holds a capital.
+# the same in every language). A topic stands in its group and again in
+# the A-Z list, so each name is offered once. Offered in lower case unless
+# the word so far holds a capital.
 _velt_help() {
   local cur=${COMP_WORDS[COMP_CWORD]} script here index line name names=()
+  local -A seen=()
   COMPREPLY=()
   # HELP takes a single topic.
   [ "$COMP_CWORD" = 1 ] || return 0
@@ -21,6 +23,8 @@ _velt_help() {
   while IFS= read -r line; do
     [[ $line =~ ^\ \ ([A-Z][A-Z0-9_-]*)\  ]] || continue
     name=${BASH_REMATCH[1]}
+    [ -z "${seen[$name]:-}" ] || continue
+    seen[$name]=1
     [[ $cur == *[A-Z]* ]] || name=${name,,}
     names+=("$name")
   done <"$index"

@@ -1,6 +1,6 @@
 // The host layer for POSIX systems, which imitates DOS's services: "\"
 // paths found without regard to case (the listings are listing_cache.cpp's),
-// COMSPEC started with "-c", the program's path from the kernel. Only
+// COMSPEC started with "-c" and the help file as a parameter, the program's path from the kernel. Only
 // services declared in platform.h and the helpers they need live here;
 // everything else in this file is local.
 #include "platform/platform.h"
@@ -51,7 +51,7 @@ bool read_own_path(Text& path) {
 // Waits for the child the way system() does: the interpreter and the pager
 // get the keyboard's interrupt, HELP ignores it and still ends with its own
 // status once they are done.
-int spawn_and_wait(const char* interpreter, Text& text) {
+int spawn_and_wait(const char* interpreter, const Text& script, const Text& word) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -68,8 +68,11 @@ int spawn_and_wait(const char* interpreter, Text& text) {
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
+    // sh -c SCRIPT NAME WORD: NAME becomes $0, the name the shell's own
+    // messages begin with (the interpreter's, as without it), and WORD $1.
     char switch_c[] = "-c";
-    char* argv[] = {const_cast<char*>(interpreter), switch_c, text.data(), nullptr};
+    char* argv[] = {const_cast<char*>(interpreter), switch_c, const_cast<char*>(script.c_str()),
+                    const_cast<char*>(interpreter), const_cast<char*>(word.c_str()), nullptr};
     pid_t pid = 0;
     int rc = ::posix_spawn(&pid, interpreter, nullptr, &attr, argv, environ);
     posix_spawnattr_destroy(&attr);
@@ -82,6 +85,38 @@ int spawn_and_wait(const char* interpreter, Text& text) {
     ::sigaction(SIGQUIT, &old_quit, nullptr);
     return rc == 0 ? 0 : -1;
 }
+
+// platform_host_path, keeping the listings it reads for the lookups of the
+// search it is part of, or nothing.
+bool host_path(Text& host, std::string_view dos_path, Keep keep) {
+    host.clear();
+    if (!host.reserve(dos_path.size())) return false;
+    for (char c : dos_path) host.push_back(c == '\\' ? '/' : c);
+    if (host.size == 0 || exists(host.c_str())) return true;
+
+    // Walk the names one by one; once a name matches nothing, nothing below
+    // it can exist, and the rest is kept as written.
+    Text written = std::move(host);
+    std::string_view path = written.view();
+    if (!host.reserve(path.size())) return false;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = std::min(path.find('/', start), path.size());
+        std::string_view name = path.substr(start, end - start);
+        std::size_t before = host.size;
+        if (!host.append(name)) return false;
+        if (!name.empty() && name != "." && name != ".." && !exists(host.c_str())) {
+            host.truncate(before);
+            Match match = listing_append_matching_case(host, name, keep);
+            if (match == Match::NoMemory) return false;
+            if (match == Match::Missing) return host.append(path.substr(start));
+        }
+        if (end == path.size()) return true;
+        if (!host.push_back('/')) return false;
+        start = end + 1;
+    }
+}
+
 
 }  // namespace
 
@@ -108,34 +143,7 @@ std::optional<std::string_view> platform_getenv(std::string_view name) {
     return std::nullopt;
 }
 
-bool platform_host_path(Text& host, std::string_view dos_path) {
-    host.clear();
-    if (!host.reserve(dos_path.size())) return false;
-    for (char c : dos_path) host.push_back(c == '\\' ? '/' : c);
-    if (host.size == 0 || exists(host.c_str())) return true;
-
-    // Walk the names one by one; once a name matches nothing, nothing below
-    // it can exist, and the rest is kept as written.
-    Text written = std::move(host);
-    std::string_view path = written.view();
-    if (!host.reserve(path.size())) return false;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = std::min(path.find('/', start), path.size());
-        std::string_view name = path.substr(start, end - start);
-        std::size_t before = host.size;
-        if (!host.append(name)) return false;
-        if (!name.empty() && name != "." && name != ".." && !exists(host.c_str())) {
-            host.truncate(before);
-            Match match = listing_append_matching_case(host, name);
-            if (match == Match::NoMemory) return false;
-            if (match == Match::Missing) return host.append(path.substr(start));
-        }
-        if (end == path.size()) return true;
-        if (!host.push_back('/')) return false;
-        start = end + 1;
-    }
-}
+bool platform_host_path(Text& host, std::string_view dos_path) { return host_path(host, dos_path, Keep::ForTheSearch); }
 
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
@@ -185,11 +193,18 @@ int platform_run_command(std::string_view command, std::string_view argument) {
     if (!comspec || !posix_absolute_path(*comspec) || !platform_command_fits(command, argument)) return -1;
     // The variable's value lies in the environment, ended by its NUL.
     const char* interpreter = comspec->data();
-    Text path, text;
-    if (!platform_host_path(path, argument) || !posix_command_text(text, command, path.view())) return -1;
+    // The limit holds for the command text as composed; the shell is handed
+    // the command and the path apart, the path as a parameter, never as text.
+    Text path, word, script;
+    // The help file is looked up on its own: what it reads of a directory is
+    // not kept while the pager runs.
+    if (!host_path(path, argument, Keep::Nothing) || !posix_pager_word(word, path.view()) ||
+        !posix_command_script(script, command)) {
+        return -1;
+    }
     std::fflush(stdout);
     std::fflush(stderr);
-    return spawn_and_wait(interpreter, text);
+    return spawn_and_wait(interpreter, script, word);
 }
 
 void platform_exit(int status) {

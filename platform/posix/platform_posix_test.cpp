@@ -217,9 +217,13 @@ TEST(PosixHostPath, TriesTheNameInCapitalsBeforeReadingTheDirectory) {
     }
 }
 
-TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
+// However many directories a search goes through, and in whatever order it
+// comes back to them, each is read once: a search that cycles through more
+// of them than any fixed number kept would read them all again each round.
+TEST(PosixHostPath, KeepsTheListingOfEveryDirectoryOfASearch) {
     TempDir dir;
     std::string r = dir.str();
+    constexpr std::size_t kDirectories = 40, kRounds = 3;
     auto name_of = [](std::size_t n) {
         std::string name = "d";
         return name += std::to_string(n);
@@ -231,18 +235,52 @@ TEST(PosixHostPath, KeepsTheListingsOfTheLastFewDirectoriesOnly) {
         EXPECT_TRUE(platform_host_path(host, r + "\\" + name + "\\fe"));
         EXPECT_EQ(host.view(), r + "/" + name + "/Fe");
     };
-    for (std::size_t n = 0; n <= kKeptListings; ++n) dir.write(name_of(n) + "/Fe", "");
+    for (std::size_t n = 0; n < kDirectories; ++n) dir.write(name_of(n) + "/Fe", "");
     listing_forget();
     std::size_t before = listing_directories_read();
-    for (std::size_t n = 0; n <= kKeptListings; ++n) find(n);
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
-    find(kKeptListings);  // kept
-    find(1);              // kept, and now the one used last
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 1);
-    find(0);  // the one that fell out
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
-    find(1);
-    EXPECT_EQ(listing_directories_read() - before, kKeptListings + 2);
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        for (std::size_t n = 0; n < kDirectories; ++n) find(n);
+        for (std::size_t n = kDirectories; n-- > 0;) find(n);
+        for (std::size_t n = 0; n < kDirectories; n += 2) find(n);
+    }
+    EXPECT_EQ(listing_directories_read() - before, kDirectories);
+    EXPECT_EQ(listing_directories_kept(), kDirectories);
+    listing_forget();
+    EXPECT_EQ(listing_directories_kept(), 0u);
+    find(7);
+    EXPECT_EQ(listing_directories_read() - before, kDirectories + 1);
+}
+
+// The help file is looked up on its own, just before the pager runs: its
+// directory is read in one pass, and nothing of it is kept while the pager
+// runs, what it finds the same as a search's lookup would.
+TEST(PosixCommand, KeepsNoListingWhileThePagerRuns) {
+    TempDir dir;
+    for (int i = 0; i < 200; ++i) dir.write("help/e" + std::to_string(i), "");
+    dir.write("help/Copy.EN", "");
+    dir.write("help/cOPY.EN", "");
+    std::filesystem::path log = dir.path() / "log";
+    ScopedEnv named("HELP_TEST_LOG", log.c_str());
+    ScopedEnv comspec("COMSPEC", "/bin/sh");
+    struct Case {
+        std::string name, found;
+    } cases[] = {{"copy.en", "Copy.EN"}, {"xyzzy.EN", "xyzzy.EN"}, {"E7", "e7"}};
+    // From the folder itself, so that the command text fits wherever the
+    // temporary folder lies.
+    std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    for (const Case& c : cases) {
+        std::size_t before = listing_directories_read();
+        ASSERT_EQ(platform_run_command("printf '%s\\n' >\"$HELP_TEST_LOG\"", "help\\" + c.name), 0);
+        EXPECT_EQ(read_file(log), "./help/" + c.found + "\n");
+        EXPECT_EQ(listing_directories_read() - before, 1u) << c.name;
+        EXPECT_EQ(listing_directories_kept(), 0u) << c.name;
+        Text searched;
+        ASSERT_TRUE(platform_host_path(searched, "help\\" + c.name));
+        EXPECT_EQ(searched.view(), "help/" + c.found);
+        listing_forget();
+    }
+    std::filesystem::current_path(was);
 }
 
 TEST(PosixHostPath, ReadsAgainWhatChangedOrAfterAFileOpened) {
@@ -281,34 +319,68 @@ struct RecordingShell {
     std::string log() const { return read_file(shell.string() + ".log"); }
 };
 
-TEST(PosixCommand, StartsComspecWithDashCAndTheCommandText) {
+// The command and "$1" as the script, the interpreter's name as $0 and the
+// help file's path as $1.
+TEST(PosixCommand, StartsComspecWithDashCTheCommandAndThePathApart) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE /E", "C:\\HELP\\INDEX.EN"), 0);  // whatever its status
-    EXPECT_EQ(sh.log(), "-c\nMORE /E './C:/HELP/INDEX.EN'\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE /E \"$1\"\n" + sh.shell.string() + "\n./C:/HELP/INDEX.EN\n");
+    EXPECT_EQ(platform_run_command("", "/velt/HELP/ls"), 0);
+    EXPECT_EQ(sh.log(), "-c\n \"$1\"\n" + sh.shell.string() + "\n/velt/HELP/ls\n");
 }
 
 TEST(PosixCommand, GivesAPathThatLooksLikeAnOptionAsAFile) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
     EXPECT_EQ(platform_run_command("MORE", "-ofile.EN"), 0);
-    EXPECT_EQ(sh.log(), "-c\nMORE './-ofile.EN'\n");
+    EXPECT_EQ(sh.log(), "-c\nMORE \"$1\"\n" + sh.shell.string() + "\n./-ofile.EN\n");
 }
 
 TEST(PosixCommand, HandsThePathToThePagerAsOneLiteralWord) {
     TempDir dir;
     std::filesystem::path pager =
         dir.script("pager", "printf '%s\\n' \"$#\" \"$1\" > \"$0.log\"\n");
+    // Both named by variables, wherever the temporary folder lies.
+    ScopedEnv named_pager("HELP_TEST_PAGER", pager.c_str());
+    std::filesystem::path mark = dir.path() / "pwned";
+    ScopedEnv named_mark("HELP_TEST_MARK", mark.c_str());
     ScopedEnv comspec("COMSPEC", "/bin/sh");
     const std::string paths[] = {
-        "a b",  "x;touch " + dir.str() + "/pwned", "$(touch " + dir.str() + "/pwned)",
-        "`touch pwned`", "it's \"here\"", "a|b&c>d", "two\nlines", "*", "~",
+        "a b",  "x;touch \"$HELP_TEST_MARK\"", "$(touch \"$HELP_TEST_MARK\")",
+        "`touch \"$HELP_TEST_MARK\"`", "it's \"here\"", "a|b&c>d", "two\nlines", "*", "~",
     };
     for (const std::string& path : paths) {
-        ASSERT_EQ(platform_run_command(pager.string(), path), 0) << path;
+        ASSERT_EQ(platform_run_command("\"$HELP_TEST_PAGER\"", path), 0) << path;
         EXPECT_EQ(read_file(pager.string() + ".log"), "1\n./" + path + "\n") << path;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+    EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+// Whatever quotes the command leaves open, the path is no part of what the
+// shell reads: a path that would close them and run a command runs nothing,
+// and the shell refuses the command in its own words.
+TEST(PosixCommand, RunsNoPathAsCodeWhenTheCommandsQuotesDoNotClose) {
+    TempDir dir;
+    ScopedEnv comspec("COMSPEC", "/bin/sh");
+    std::filesystem::path mark = dir.path() / "pwned";
+    ScopedEnv named("HELP_TEST_MARK", mark.c_str());
+    const std::string touch = "touch \"$HELP_TEST_MARK\"";
+    struct Case {
+        std::string command, path;
+    } cases[] = {
+        {"less -P'Page", "/h/;" + touch + ";'x"},
+        {"echo it's", "/h/;" + touch + ";'x"},
+        {"cat '", "/h/;" + touch + ";'x"},
+        {"cat \"", "/h/\";" + touch + ";'"},
+        {"more \"x", "/h/\";" + touch + ";'"},
+        {"cat 'a'\"", "/h/\";" + touch + ";'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform_run_command(c.command, c.path), 0) << c.command;
+        EXPECT_FALSE(std::filesystem::exists(mark)) << c.command << " ran " << c.path;
+        std::filesystem::remove(mark);
+    }
 }
 
 TEST(PosixCommand, ReportsAnInterpreterThatCannotStart) {
@@ -325,10 +397,11 @@ TEST(PosixCommand, ReportsAnInterpreterThatCannotStart) {
 TEST(PosixCommand, TakesACommandTextOfAtMost123Characters) {
     RecordingShell sh;
     ScopedEnv comspec("COMSPEC", sh.shell.c_str());
-    // The text counts as composed, before the path is quoted.
+    // The text counts as composed, the command, a blank and the path, however
+    // the shell is handed them.
     std::string path_121 = std::string(119, 'p') + " q";
     EXPECT_EQ(platform_run_command("M", path_121), 0);
-    EXPECT_EQ(sh.log(), "-c\nM './" + path_121 + "'\n");
+    EXPECT_EQ(sh.log(), "-c\nM \"$1\"\n" + sh.shell.string() + "\n./" + path_121 + "\n");
     EXPECT_EQ(platform_run_command("M", path_121 + "x"), -1);
     EXPECT_EQ(platform_run_command(std::string(123, 'M'), ""), -1);
 }

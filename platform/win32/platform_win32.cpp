@@ -182,7 +182,7 @@ void platform_write(Stream stream, std::string_view text) {
 int platform_run_command(std::string_view command, std::string_view argument) {
     std::optional<std::string_view> comspec = platform_getenv("COMSPEC");
     if (!comspec || !windows_absolute_path(*comspec) || !platform_command_fits(command, argument) ||
-        !cmd_quotable(argument)) {
+        !cmd_quotable(argument) || !cmd_closes_quotes(command)) {
         return -1;
     }
     // The variable's value lies in the environment, ended by its NUL.

@@ -96,6 +96,25 @@ TEST_F(WindowsCommand, KeepsThePathOneWordWhateverThePager) {
     EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
+// A pager whose double quote cmd.exe reads as left open would have the
+// quotes around the path close it: the path would stand outside quotes, and
+// its "&" would start a command. Refused; a quote that "^" makes ordinary
+// opens nothing.
+TEST_F(WindowsCommand, RunsNoPathAsCodeWhenThePagersQuotesDoNotClose) {
+    std::string mark = dir.str() + "\\pwned.txt";
+    std::string hostile = "a&echo PWNED>" + mark + "&";
+    const std::string open_pagers[] = {"\"" + pager, pager + " \"x", pager + " \"a\" \"", pager + " ^\"\"",
+                                       "\"" + pager + "\" \"-P"};
+    for (const std::string& open : open_pagers) {
+        EXPECT_EQ(platform_run_command(open, hostile), -1) << open;
+    }
+    EXPECT_FALSE(std::filesystem::exists(log));
+    for (const std::string& closed : {pager + " ^\"", pager + " \"^\"", pager + " ^^"}) {
+        EXPECT_EQ(platform_run_command(closed, hostile), 0) << closed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
 TEST_F(WindowsCommand, RefusesWhatCmdCannotTakeLiterally) {
     for (const std::string path : {"say \"hi\"", "100%", "%PATH%", "two\nlines", "cr\rhere"}) {
         EXPECT_EQ(platform_run_command(pager, path), -1) << path;

@@ -27,11 +27,12 @@ cp "$tree/BIN/HELP.EXE" "$drive/VELT/BIN/HELP.EXE"
 cp "$tree/E2FILE.EXE" "$tree/LOWMEM.EXE" "$tree/MARK.EXE" "$drive/"
 cp "$tree"/HELP/* "$drive/VELT/HELP/"
 cp "$tree/NLS/help.DE" "$drive/NLS/help.DE"
-# The shipped help of COPY, CONFIG and LASTDRIV, as TYPE shows it (CR LF, as the tree holds it).
+# The shipped help of COPY, CONFIG, LASTDRIV and DEVICE, as TYPE shows it (CR LF, as the tree holds it).
 copy_en=$(cat "$tree/HELP/COPY.EN"; printf x) copy_en=${copy_en%x}
 copy_de=$(cat "$tree/HELP/COPY.DE"; printf x) copy_de=${copy_de%x}
 config_fr=$(cat "$tree/HELP/CONFIG.FR"; printf x) config_fr=${config_fr%x}
 lastdriv_en=$(cat "$tree/HELP/LASTDRIV.EN"; printf x) lastdriv_en=${lastdriv_en%x}
+device_en=$(cat "$tree/HELP/DEVICE.EN"; printf x) device_en=${device_en%x}
 for name in MARK.COM MARK.BAT MARK.TXT MARK; do cp "$drive/MARK.EXE" "$drive/$name"; done
 # put_word FILE OFFSET VALUE: VALUE as a 16-bit word, low byte first, at
 # OFFSET of FILE.
@@ -105,6 +106,8 @@ case_ "the shipped topic in German" 2 "$copy_de" '*' 'set PAGER=TYPE' 'set LANG=
 case_ "a CONFIG.SYS topic in French" 2 "$config_fr" '*' 'set PAGER=TYPE' 'set LANG=FR' "$help config"
 # DOS cuts a name to eight letters itself: LASTDRIVE opens LASTDRIV.EN.
 case_ "a topic longer than eight letters" 2 "$lastdriv_en" '*' 'set PAGER=TYPE' "$help lastdrive"
+# DEVICEHIGH is cut to DEVICEHI, the DOS tree's copy of DEVICE.
+case_ "a command told in another topic" 2 "$device_en" '*' 'set PAGER=TYPE' "$help devicehigh"
 case_ "the usage screen on handle 2" 0 "" "$usage" "$e2 @E@ - $help /?"
 case_ "too many arguments" 1 "" "$usage" "$e2 @E@ - $help a b"
 case_ "a later /?" 0 "" "$usage" "$e2 @E@ - $help a /?x"

@@ -4,12 +4,17 @@
 # 80x25 screen by TYPE.
 #   cmake -DDIR=help-directory -DEOL=LF|CRLF [-DFORM=UTF8|OEM]
 #         [-DSOURCE=source-help-directory] [-DWORDS=word-table]
+#         [-DALIASES=alias-table [-DDOS=ON]]
 #         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] -P help_files.cmake
 # EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS and
 # Windows trees. FORM is how its letters are written: UTF-8 in the source
 # (the default), the bytes of code pages 437 and 850 in those trees, which
 # are read back here by this check's own table. With SOURCE, every file of
 # DIR must read back to exactly the same text as its source.
+# ALIASES marks a tree the build wrote, DOS=ON the DOS one: each index ends
+# with its A-Z list, and each name of the alias table has its topic's files
+# under its own name (on DOS the name cut to eight letters), which read back
+# to that topic's source.
 # Every fault found is reported; the script fails when there is one.
 #
 # The rules of one file:
@@ -20,6 +25,10 @@
 #   end of a line, the last line ended and no empty line after it;
 # - at most 23 lines (one screen), or 46 for the topics listed in
 #   two_screens; the index and HELP's own manual are paged, not limited;
+# - an index lists its topics in groups, each group's in the order of their
+#   names; a topic may stand in several groups, once in each; a built
+#   tree's index ends with a list of every topic once, in that order, each
+#   line as the topic's first group line has it;
 # - a topic's file begins with "TOPIC - " and ends with a line that names
 #   related topics after a heading of the language, "See also: A, B", all of
 #   them topics of the index; one heading for all files of a language.
@@ -57,7 +66,8 @@ if(WORDS)
 endif()
 
 get_filename_component(DIR "${DIR}" ABSOLUTE)
-set(two_screens FOR IF COPY XCOPY BATCH CONFIG ANSI MODE DEBUG DOSKEY EDLIN EMM386)
+set(two_screens FOR IF COPY XCOPY BATCH CONFIG ANSI MODE DEBUG DOSKEY EDLIN EMM386
+  DIR SMARTDRV FORMAT DBLSPACE DRVSPACE INTERLNK INTERSVR VSAFE)
 set(paged INDEX HELP)
 set(faults 0)
 
@@ -190,16 +200,127 @@ function(check_layout path name text)
   set(faults ${faults} PARENT_SCOPE)
 endfunction()
 
-# The topics of an index: its lines of two blanks, a name in capitals and,
-# after blanks, the description.
-function(index_topics text out)
-  string(REGEX MATCHALL "\n  [A-Z][A-Z0-9_-]* +[^ \n]" lines "\n${text}")
-  set(topics "")
+# The topic lines of an index: two blanks, a name in capitals and, after
+# blanks, the description. `groups` has the names of its groups' lines in
+# their order; in a built tree (`built`), `list` has the names of the A-Z
+# list that ends the index, `list_lines` its lines and `before` the text
+# above it, which is the source's. A group's lines must be in the order of
+# their names, and the A-Z list must be there in a built tree.
+function(index_topics path text built groups list list_lines before)
+  # A description may hold a semicolon, which a list would take for its own.
+  string(ASCII 1 semicolon)
+  string(REPLACE ";" "${semicolon}" safe "${text}")
+  string(REGEX REPLACE "\n$" "" safe "${safe}")
+  string(REPLACE "\n" ";" lines "${safe}")
+  # Where the last run of topic lines begins, when it ends the index.
+  set(last_start -1)
+  set(at 0)
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^\n  ([A-Z0-9_-]+) .*" "\\1" topic "${line}")
-    list(APPEND topics "${topic}")
+    if(NOT line MATCHES "^  [A-Z][A-Z0-9_-]* +[^ ]")
+      set(last_start -1)
+    elseif(last_start LESS 0)
+      set(last_start ${at})
+    endif()
+    math(EXPR at "${at} + 1")
   endforeach()
-  set(${out} "${topics}" PARENT_SCOPE)
+  set(az "")
+  set(az_lines "")
+  set(above "${text}")
+  set(end -1)
+  # The A-Z list follows the groups: a last run with none above it is one.
+  set(grouped OFF)
+  if(last_start GREATER 1)
+    list(SUBLIST lines 0 ${last_start} above_list)
+    string(REGEX MATCH "(^|;)  [A-Z][A-Z0-9_-]* +[^ ]" grouped "${above_list}")
+  endif()
+  if(built)
+    if(NOT grouped)
+      fault("${path}: no A-Z list of the topics at its end")
+    else()
+      set(end ${last_start})
+      list(SUBLIST lines ${last_start} -1 az_lines)
+      foreach(line IN LISTS az_lines)
+        string(REGEX REPLACE "^  ([A-Z0-9_-]+) .*" "\\1" name "${line}")
+        list(APPEND az "${name}")
+      endforeach()
+      math(EXPR blank "${last_start} - 1")
+      list(GET lines ${blank} empty)
+      if(NOT empty STREQUAL "")
+        fault("${path}: no empty line before the A-Z list")
+      endif()
+      list(SUBLIST lines 0 ${blank} kept)
+      list(JOIN kept "\n" above)
+      string(REPLACE "${semicolon}" ";" above "${above}\n")
+    endif()
+  endif()
+  # The groups: each run of topic lines above the A-Z list.
+  set(names "")
+  set(previous "")
+  set(in_group "")
+  set(at 0)
+  foreach(line IN LISTS lines)
+    if(at EQUAL end)
+      break()
+    endif()
+    math(EXPR at "${at} + 1")
+    if(NOT line MATCHES "^  ([A-Z][A-Z0-9_-]*) +[^ ]")
+      set(previous "")
+      set(in_group "")
+      continue()
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    if(name IN_LIST in_group)
+      fault("${path}: ${name} is listed twice in one group")
+    elseif(NOT previous STREQUAL "" AND NOT previous STRLESS name)
+      fault("${path}: ${name} stands after ${previous}, out of the order of its group")
+    endif()
+    list(APPEND in_group "${name}")
+    list(APPEND names "${name}")
+    set(previous "${name}")
+  endforeach()
+  set(${groups} "${names}" PARENT_SCOPE)
+  set(${list} "${az}" PARENT_SCOPE)
+  set(${list_lines} "${az_lines}" PARENT_SCOPE)
+  set(${before} "${above}" PARENT_SCOPE)
+  set(faults ${faults} PARENT_SCOPE)
+endfunction()
+
+# The A-Z list of a built tree's index: every topic once, in the order of
+# the names, each line as the first group line of its topic has it.
+function(check_index_list path text topics az az_lines)
+  set(ordered "${topics}")
+  list(SORT ordered)
+  if(az STREQUAL ordered)
+    string(ASCII 1 semicolon)
+    string(REPLACE ";" "${semicolon}" safe "${text}")
+    set(at 0)
+    foreach(name IN LISTS az)
+      list(GET az_lines ${at} line)
+      math(EXPR at "${at} + 1")
+      string(FIND "\n${safe}" "\n${line}\n" found)
+      string(FIND "\n${safe}" "\n  ${name} " first)
+      if(NOT found EQUAL first)
+        fault("${path}: ${name} in the A-Z list is not its first line in the groups")
+      endif()
+    endforeach()
+  else()
+    set(seen "")
+    foreach(name IN LISTS az)
+      if(name IN_LIST seen)
+        fault("${path}: ${name} is twice in the A-Z list")
+      elseif(NOT name IN_LIST topics)
+        fault("${path}: ${name} is in the A-Z list but in no group")
+      endif()
+      list(APPEND seen "${name}")
+    endforeach()
+    foreach(name IN LISTS topics)
+      if(NOT name IN_LIST az)
+        fault("${path}: ${name} is missing from the A-Z list")
+      endif()
+    endforeach()
+    fault("${path}: the A-Z list is not every topic once in the order of the names")
+  endif()
+  set(faults ${faults} PARENT_SCOPE)
 endfunction()
 
 file(GLOB indexes RELATIVE "${DIR}" "${DIR}/INDEX.*")
@@ -214,31 +335,64 @@ if(NOT languages)
 endif()
 
 # The index of the first language is the set; each other must list the same
-# topics in the same order.
+# topics in the same groups.
+set(built OFF)
+if(ALIASES)
+  set(built ON)
+endif()
 set(topics "")
+set(groups_first "")
 foreach(language IN LISTS languages)
-  read_help_file("${DIR}/INDEX.${language}" ${language} text counted)
-  check_layout("${DIR}/INDEX.${language}" INDEX "${counted}")
-  check_source("${DIR}/INDEX.${language}" "INDEX.${language}" "${text}")
+  set(path "${DIR}/INDEX.${language}")
+  read_help_file("${path}" ${language} text counted)
+  check_layout("${path}" INDEX "${counted}")
   set(all_${language} "${text}")
-  index_topics("${text}" listed)
+  index_topics("${path}" "${text}" ${built} listed az az_lines above)
+  # A built tree's index is its source's with the A-Z list added.
+  check_source("${path}" "INDEX.${language}" "${above}")
   if(NOT listed)
-    fault("${DIR}/INDEX.${language}: lists no topic")
+    fault("${path}: lists no topic")
   endif()
-  set(seen "")
-  foreach(topic IN LISTS listed)
-    if(topic IN_LIST seen)
-      fault("${DIR}/INDEX.${language}: ${topic} is listed twice")
-    endif()
-    list(APPEND seen "${topic}")
-  endforeach()
+  set(unique "${listed}")
+  list(REMOVE_DUPLICATES unique)
+  if(built AND az)
+    check_index_list("${path}" "${text}" "${unique}" "${az}" "${az_lines}")
+  endif()
   if(NOT topics)
-    set(topics "${listed}")
+    set(topics "${unique}")
+    set(groups_first "${listed}")
     set(first "${language}")
-  elseif(NOT listed STREQUAL topics)
-    fault("${DIR}/INDEX.${language}: its topics differ from INDEX.${first}")
+  elseif(NOT listed STREQUAL groups_first)
+    fault("${path}: its topics differ from INDEX.${first}")
   endif()
 endforeach()
+
+# The copies a built tree holds of topics under other names, as
+# ALIAS.XX=TOPIC.XX: the table's names, cut as DOS cuts them on DOS, where
+# that is not the topic's own.
+set(alias_files "")
+if(built)
+  include("${ALIASES}")
+  foreach(entry IN LISTS HELP_ALIASES)
+    string(REGEX MATCH "^([^=]+)=(.+)$" parsed "${entry}")
+    set(name "${CMAKE_MATCH_1}")
+    set(topic "${CMAKE_MATCH_2}")
+    if(DOS)
+      string(SUBSTRING "${name}" 0 8 name)
+    endif()
+    if(NOT topic IN_LIST topics)
+      fault("${ALIASES}: ${entry} names no topic of the index")
+    elseif(name STREQUAL topic)
+      # DOS finds the topic itself under the cut name.
+    elseif(name IN_LIST topics)
+      fault("${ALIASES}: ${entry} stands for ${name}, a topic of its own")
+    else()
+      foreach(language IN LISTS languages)
+        list(APPEND alias_files "${name}.${language}=${topic}.${language}")
+      endforeach()
+    endif()
+  endforeach()
+endif()
 
 # Every file of the directory is an index or a topic in a language.
 file(GLOB files RELATIVE "${DIR}" "${DIR}/*")
@@ -255,8 +409,24 @@ foreach(file IN LISTS files)
   set(language "${CMAKE_MATCH_2}")
   if(NOT language IN_LIST languages)
     fault("${DIR}/${file}: no INDEX.${language} for its language")
-  elseif(NOT name STREQUAL "INDEX" AND NOT name IN_LIST topics)
+  elseif(NOT name STREQUAL "INDEX" AND NOT name IN_LIST topics AND NOT alias_files MATCHES "(^|;)${file}=")
     fault("${DIR}/${file}: ${name} is not a topic of the index")
+  endif()
+endforeach()
+
+# Each other name holds its topic's text, the same as the topic's own file.
+foreach(pair IN LISTS alias_files)
+  string(REGEX MATCH "^([^=]+)=(.+)$" parsed "${pair}")
+  set(alias "${CMAKE_MATCH_1}")
+  set(target "${CMAKE_MATCH_2}")
+  if(NOT EXISTS "${DIR}/${alias}")
+    fault("${DIR}/${alias}: missing (another name for ${target})")
+  elseif(EXISTS "${DIR}/${target}")
+    file(READ "${DIR}/${alias}" alias_bytes HEX)
+    file(READ "${DIR}/${target}" target_bytes HEX)
+    if(NOT alias_bytes STREQUAL target_bytes)
+      fault("${DIR}/${alias}: not the same as ${target}, whose other name it is")
+    endif()
   endif()
 endforeach()
 

@@ -110,6 +110,12 @@ expect("a related topic that is none" LF "names MOVE" "DEL.EN=DEL - Deletes file
 expect("two headings in one language" LF "not \"See also: \"" "DEL.EN=DEL - Deletes files.\n\nRelated: COPY\n")
 expect("a topic listed twice" LF "COPY is listed twice"
   "INDEX.EN=${index_en}  COPY      Again\n" "INDEX.DE=${index_de}  COPY      Nochmal\n")
+expect("a group out of order" LF "COPY stands after DEL, out of the order"
+  "INDEX.EN=INDEX\n\n  DEL       Deletes files\n  COPY      Copies files\n"
+  "INDEX.DE=INHALT\n\n  DEL       Loescht Dateien\n  COPY      Kopiert Dateien\n")
+expect("a topic in two groups" LF ok
+  "INDEX.EN=${index_en}\nOthers:\n\n  DEL       Deletes files too\n"
+  "INDEX.DE=${index_de}\nAndere:\n\n  DEL       Loescht auch Dateien\n")
 # In the DOS tree a line that ends in LF alone would run into the next one
 # on a DOS console.
 expect("an LF alone in the DOS tree" CRLF "does not end in CR LF" "DEL.DE=RAW:DEL - Loescht.\r\n\nSiehe auch: COPY\r\n")
@@ -135,6 +141,37 @@ expect("letters whose UTF-8 holds another's byte" CRLF ok
 make_tree("${source}" LF "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
 expect("a tree that does not" CRLF "DEL.DE: does not read back"
   "DEL.DE=RAW:DEL - Loscht.\r\n\r\nSiehe auch: COPY\r\n")
+
+# A tree the build wrote: each index ends with its A-Z list, and the other
+# names of a topic hold its text (on DOS under the name DOS cuts).
+file(WRITE "${SCRATCH}/aliases.cmake" "set(HELP_ALIASES DELETEFILES=DEL)\n")
+set(built_en "INDEX.EN=INDEX\n\n  DEL       Deletes files\n\nMore:\n\n  COPY      Copies files\n  DEL       Again\n\nA-Z:\n\n")
+set(built_de "INDEX.DE=INHALT\n\n  DEL       Loescht Dateien\n\nMehr:\n\n  COPY      Kopiert Dateien\n  DEL       Nochmal\n\nA-Z:\n\n")
+set(list_en "  COPY      Copies files\n  DEL       Deletes files\n")
+set(list_de "  COPY      Kopiert Dateien\n  DEL       Loescht Dateien\n")
+set(long_names "DELETEFILES.EN=${del_en}" "DELETEFILES.DE=${del_de}")
+set(check_options -DALIASES=${SCRATCH}/aliases.cmake)
+expect("a built tree" LF ok "${built_en}${list_en}" "${built_de}${list_de}" ${long_names})
+expect("a built index without its A-Z list" LF "INDEX.EN: no A-Z list"
+  "INDEX.EN=${index_en}" "${built_de}${list_de}" ${long_names})
+expect("an A-Z list that lacks a topic" LF "DEL is missing from the A-Z list"
+  "${built_en}  COPY      Copies files\n" "${built_de}${list_de}" ${long_names})
+expect("an A-Z list that holds a topic twice" LF "DEL is twice in the A-Z list"
+  "${built_en}${list_en}  DEL       Deletes files\n" "${built_de}${list_de}" ${long_names})
+expect("an A-Z list out of order" LF "not every topic once in the order"
+  "${built_en}  DEL       Deletes files\n  COPY      Copies files\n" "${built_de}${list_de}" ${long_names})
+expect("an A-Z line that is not the group's" LF "DEL in the A-Z list is not its first line"
+  "${built_en}  COPY      Copies files\n  DEL       Again\n" "${built_de}${list_de}" ${long_names})
+expect("another name missing" LF "DELETEFILES.DE: missing"
+  "${built_en}${list_en}" "${built_de}${list_de}" "DELETEFILES.EN=${del_en}")
+expect("another name with another text" LF "DELETEFILES.DE: not the same as DEL.DE"
+  "${built_en}${list_en}" "${built_de}${list_de}" "DELETEFILES.EN=${del_en}" "DELETEFILES.DE=${copy_de}")
+set(check_options -DALIASES=${SCRATCH}/aliases.cmake -DDOS=ON)
+expect("another name cut to eight letters on DOS" LF ok
+  "${built_en}${list_en}" "${built_de}${list_de}" "DELETEFI.EN=${del_en}" "DELETEFI.DE=${del_de}")
+expect("another name uncut on DOS" LF "DELETEFILES is not a topic"
+  "${built_en}${list_en}" "${built_de}${list_de}" "DELETEFI.EN=${del_en}" "DELETEFI.DE=${del_de}"
+  "DELETEFILES.EN=${del_en}")
 
 # The word table: a word with its letters somewhere, its stand-in nowhere.
 file(WRITE "${SCRATCH}/words.cmake" "set(words_DE loescht=löscht)\n")

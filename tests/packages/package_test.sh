@@ -35,8 +35,9 @@ oem_file "$french" "$work/french.oem" || exit 1
 # A copy of the help tree, as a package holds it, must read back to the
 # source: the same texts in the bytes of its host.
 tree_reads_back() {
-  local what=$1 velt=$2 eol=$3 form=$4
+  local what=$1 velt=$2 eol=$3 form=$4 dos=${5:-OFF}
   if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" \
+      -DALIASES="$source/cmake/help_aliases.cmake" -DDOS="$dos" \
       -DCATALOGS="$velt/NLS" -DCATALOG_SOURCE="$source/NLS" \
       -P "$source/tests/help_files/help_files.cmake" >"$work/tree.log" 2>&1; then
     ok "$what: its help and catalog files read back to the source"
@@ -45,8 +46,13 @@ tree_reads_back() {
   fi
 }
 
-# The files every package holds besides its own: HELP/ and NLS/ whole.
-shipped() { (cd "$source" && find HELP NLS -type f | sed "s|^|$1|") }
+# The files every package holds besides its own: HELP/ and NLS/ whole, and
+# the topics' other names (cut to eight letters in the DOS ZIP).
+shipped() {
+  { (cd "$source" && find HELP NLS -type f)
+    cmake -DHELP_DIR="$source/HELP" -DDOS="${2:-OFF}" -P "$source/cmake/help_aliases.cmake" | sed 's|^|HELP/|'
+  } | sed "s|^|$1|"
+}
 # same_files NAME LISTING EXPECTED...: the package holds exactly these files.
 same_files() {
   local what=$1 listing=$2
@@ -66,7 +72,7 @@ zip=$packages/$name-$version-dos.zip
 drive=$work/dos/c unpacked=$work/dos/c/TEMP/VELT
 mkdir -p "$unpacked"
 unzip -Z1 "$zip" >"$work/dos/list"
-mapfile -t expected < <(shipped "")
+mapfile -t expected < <(shipped "" ON)
 same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
@@ -135,7 +141,7 @@ check_that "INSTALL into a folder of other files is refused and leaves it as it 
 check_that "INSTALL without a folder tells how to call it" grep -q 'example INSTALL C:\\VELT' "$drive/USAGE.OUT"
 check_that "INSTALL away from its files is refused and makes nothing" \
   test "$(grep -c 'no BIN\\HELP.EXE here' "$drive/NOTHERE.OUT")" = 1 -a ! -e "$drive/NEW"
-tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM
+tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM ON
 # Step 2's lines as INSTALL printed them, then the first topic as
 # INSTALL.TXT calls it under DOSBox (PAGE, its output a file, copies it
 # whole); then HELP in each language, its catalog along NLSPATH, and PAGE
@@ -276,9 +282,12 @@ same_files "the .deb" "$work/deb.list" "${linux_deb[@]}" "${expected[@]}"
 dpkg-deb -f "$deb" Description >"$work/description"
 check_that "the .deb: its Description has lines of at most 80 columns and a paragraph below the synopsis" \
   test "$(awk 'length > 80' "$work/description")" = "" -a "$(wc -l <"$work/description")" -gt 2
+# lintian's temporary files (a database of file types it leaves behind) in
+# the test's own folder.
+mkdir -p "$work/lintian-tmp"
 if ! command -v lintian >/dev/null; then
   fail "the .deb: lintian is not installed"
-elif timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+elif TMPDIR=$work/lintian-tmp timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
   ok "the .deb: lintian finds no error or warning"
 else
   fail "the .deb: lintian finds no error or warning:"; cat "$work/lintian.log"

@@ -58,11 +58,29 @@ Result run(const TempDir& dir, const std::string& program, const std::vector<std
     return result;
 }
 
+// `word` as one literal word for a POSIX shell: a command text that names
+// a file of a temporary folder, whose path may hold blanks and quotes.
+std::string shell_word(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Why a command text of `command`, a blank and `path` cannot be run where
+// the temporary folder lies: HELP runs none over 123 characters. Empty when
+// it fits.
+std::string too_long(const std::string& command, const std::string& path) {
+    if (command.size() + 1 + path.size() <= 123) return "";
+    return "the temporary folder lies too deep for a command text of 123 characters: " + command + " " + path;
+}
+
 class HelpProgram : public ::testing::Test {
 protected:
+    // In a folder of its own, where a command that ran by mistake would
+    // leave its files.
     Result help(const std::vector<std::string>& args, std::vector<std::string> env) {
-        env.push_back("PATH=/usr/bin:/bin");
-        return run(dir, HELP_BINARY, args, env);
+        env.insert(env.end(), {"PATH=/usr/bin:/bin", pager_var});
+        return run(dir, HELP_BINARY, args, env, dir.str());
     }
 
     // The pager's record: its argument count, then each argument on a line.
@@ -73,7 +91,11 @@ protected:
     std::filesystem::path pager =
         dir.script("pager", "printf '%s\\n' \"$#\" \"$@\" > \"$0.log\"\n");
     std::string comspec = "COMSPEC=/bin/sh";
-    std::string pager_env = "PAGER=" + pager.string();
+    // The pager named by a variable, so that the command text is one word
+    // for the shell and as long wherever the temporary folder lies.
+    std::string pager_text = "\"$HELP_TEST_PAGER\"";
+    std::string pager_env = "PAGER=" + pager_text;
+    std::string pager_var = "HELP_TEST_PAGER=" + pager.string();
 };
 
 TEST_F(HelpProgram, PrintsTheUsageScreenOnStandardError) {
@@ -106,6 +128,7 @@ TEST_F(HelpProgram, HandsTheHelpFileToThePager) {
         {{"-?"}, {"HELPPATH="}, "./-?.EN"},
         {{"\\etc\\motd"}, {helppath}, "/etc/motd"},
     };
+    if (std::string why = too_long(pager_text, dir.str() + "\\help\\INDEX.EN"); !why.empty()) GTEST_SKIP() << why;
     for (const auto& c : cases) {
         std::vector<std::string> env = c.env;
         env.insert(env.end(), {comspec, pager_env});
@@ -119,7 +142,8 @@ TEST_F(HelpProgram, HandsTheHelpFileToThePager) {
 
 TEST_F(HelpProgram, EndsWithTwoWhateverThePagerDoes) {
     std::filesystem::path failing = dir.script("failing", "echo paged; exit 5\n");
-    Result r = help({}, {comspec, "PAGER=" + failing.string(), "HELPPATH=/h"});
+    if (std::string why = too_long(shell_word(failing.string()), "/h\\INDEX.EN"); !why.empty()) GTEST_SKIP() << why;
+    Result r = help({}, {comspec, "PAGER=" + shell_word(failing.string()), "HELPPATH=/h"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "paged\n");
     EXPECT_EQ(r.err, "");
@@ -134,13 +158,15 @@ TEST_F(HelpProgram, EndsWithTwoWhateverThePagerDoes) {
 TEST_F(HelpProgram, OutlivesAPagerInterruptedFromTheKeyboard) {
     // Ctrl-C reaches the whole process group: HELP waits and ends as ever.
     std::filesystem::path interrupted = dir.script("interrupted", "kill -INT 0\nsleep 5\n");
-    Result r = help({}, {comspec, "PAGER=" + interrupted.string(), "HELPPATH=/h"});
+    Result r = help({}, {comspec, "PAGER=\"$HELP_TEST_INTERRUPTED\"", "HELP_TEST_INTERRUPTED=" + interrupted.string(),
+                         "HELPPATH=/h"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
 }
 
 TEST_F(HelpProgram, RunsTheHelpFileItselfWithAnEmptyPager) {
     std::filesystem::path index = dir.script("HELP/INDEX.EN", "echo the index ran\n");
+    if (std::string why = too_long("", index.string()); !why.empty()) GTEST_SKIP() << why;
     Result r = help({}, {comspec, "PAGER=", "HELPPATH=" + dir.str() + "/HELP"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "the index ran\n");
@@ -155,7 +181,7 @@ TEST_F(HelpProgram, ReportsAnInterpreterThatCannotStart) {
         if (!comspec_env.empty()) env.push_back(comspec_env);
         Result r = help({"copy"}, env);
         EXPECT_EQ(r.status, 2) << comspec_env;
-        EXPECT_EQ(r.out, failure_line(pager.string()));
+        EXPECT_EQ(r.out, failure_line(pager_text));
         EXPECT_EQ(r.err, "");
         EXPECT_FALSE(pager_ran());
     }
@@ -163,7 +189,7 @@ TEST_F(HelpProgram, ReportsAnInterpreterThatCannotStart) {
 
 TEST_F(HelpProgram, RunsACommandTextOfAtMost123Characters) {
     // The pager, a blank, the help directory, "\" and INDEX.EN.
-    std::size_t fixed = pager.string().size() + 1 + 1 + 8;
+    std::size_t fixed = pager_text.size() + 1 + 1 + 8;
     ASSERT_LT(fixed, 100u) << "the temporary directory is too deep for this test";
     std::string at_limit = "/" + std::string(123 - fixed - 1, 'h');
     Result r = help({}, {comspec, pager_env, "HELPPATH=" + at_limit});
@@ -174,15 +200,15 @@ TEST_F(HelpProgram, RunsACommandTextOfAtMost123Characters) {
     r = help({}, {comspec, pager_env, "HELPPATH=" + at_limit + "h"});
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(pager_ran());
-    EXPECT_EQ(r.out, failure_line(pager.string()));
+    EXPECT_EQ(r.out, failure_line(pager_text));
 }
 
 TEST_F(HelpProgram, TakesTopicAndSettingsAsDataNeverAsCommands) {
+    // Run in the test's folder: what ran would leave its mark there.
     std::string mark = dir.str() + "/pwned";
     const std::string attempts[] = {
-        "a;touch " + mark, "a|touch " + mark, "a&&touch " + mark, "$(touch " + mark + ")",
-        "`touch " + mark + "`", "a\ntouch " + mark, "'; touch " + mark + "; '",
-        "\"; touch " + mark + "; \"", "a b", "*",
+        "a;touch pwned", "a|touch pwned", "a&&touch pwned", "$(touch pwned)", "`touch pwned`", "a\ntouch pwned",
+        "'; touch pwned; '", "\"; touch pwned; \"", "a b", "*",
     };
     for (const std::string& attempt : attempts) {
         struct Way {
@@ -204,6 +230,35 @@ TEST_F(HelpProgram, TakesTopicAndSettingsAsDataNeverAsCommands) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+// A PAGER whose quotes do not close would make the rest of a command text
+// code: each topic closes the quote its row leaves open and creates a file.
+// The shell is handed the path apart from the command text, never to read:
+// it refuses such a PAGER in its own words.
+TEST_F(HelpProgram, RunsNoTopicAsCodeWhenThePagersQuotesDoNotClose) {
+    const std::string mark = dir.str() + "/pwned";
+    struct Case {
+        std::string pager, topic;
+    } cases[] = {
+        {"less -P'Page", ";touch pwned;'x"},
+        {"echo it's", ";touch pwned;'x"},
+        {"cat '", ";touch pwned;'x"},
+        {"echo 'it'\\''s", ";touch pwned;'x"},
+        {"cat \"", "\";touch pwned;'"},
+        {"more \"x", "\";touch pwned;'"},
+        {"cat 'a'\"", "\";touch pwned;'"},
+        {"less -P\"Page", "\";touch pwned;'"},
+    };
+    for (const Case& c : cases) {
+        Result r = run(dir, HELP_BINARY, {c.topic},
+                       {comspec, "PAGER=" + c.pager, "HELPPATH=/h", "PATH=/usr/bin:/bin"}, dir.str());
+        EXPECT_EQ(r.status, 2) << c.pager;
+        EXPECT_FALSE(std::filesystem::exists(mark)) << c.pager << " ran " << c.topic;
+        EXPECT_EQ(r.out, "") << c.pager;
+        EXPECT_NE(r.err.find("/bin/sh"), std::string::npos) << c.pager << ": " << r.err;
+        std::filesystem::remove(mark);
+    }
 }
 
 TEST_F(HelpProgram, SpeaksTheLanguageOfTheCatalogAlongNlspath) {
@@ -239,7 +294,8 @@ TEST_F(HelpProgram, FindsTheHelpDirectoryBesideItsOwnFile) {
     std::filesystem::copy_file(HELP_BINARY, program);
     std::filesystem::create_directories(home.path() / "links");
     std::filesystem::create_symlink(program, home.path() / "links" / "h");
-    std::vector<std::string> env{comspec, pager_env, "PATH=/usr/bin:/bin"};
+    std::vector<std::string> env{comspec, pager_env, pager_var, "PATH=/usr/bin:/bin"};
+    if (std::string why = too_long(pager_text, home.str() + "/bin/../HELP/copy.EN"); !why.empty()) GTEST_SKIP() << why;
     for (const std::filesystem::path& started : {program, home.path() / "links" / "h"}) {
         Result r = run(dir, started.string(), {"copy"}, env);
         EXPECT_EQ(r.status, 2);
@@ -258,6 +314,7 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     }
     std::string program = home.str() + "/bin/help";
     std::vector<std::string> env{comspec, "PAGER=cat", "PATH=/usr/bin:/bin"};
+    if (std::string why = too_long("cat", home.str() + "/bin/../HELP/CONFIG.EN"); !why.empty()) GTEST_SKIP() << why;
     Result r = run(dir, program, {}, env);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/INDEX.EN"));
@@ -270,6 +327,11 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     r = run(dir, program, {"config"}, env);  // a CONFIG.SYS topic, two screens long
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/CONFIG.EN"));
+    // A whole name longer than eight letters finds the topic that tells it.
+    r = run(dir, program, {"devicehigh"}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(std::string(HELP_BUILD_TREE) + "/HELP/DEVICE.EN"));
+    EXPECT_EQ(r.out.rfind("DEVICE - ", 0), 0u) << r.out;
 
     for (const char* language : {"DE", "FR", "ES"}) {
         SCOPED_TRACE(language);
@@ -325,8 +387,8 @@ TEST_F(HelpProgram, RunsTheHelpFileItselfWhenThePagerIsEmpty) {
     std::string ran = dir.str() + "/ran";
     const char* names[] = {"X=1", "if", "done", "=ls", "{", "!", "ls"};
     for (const char* name : names) {
-        dir.script(name, "echo \"$0\" >> " + ran + "\n");
-        dir.script(std::string("bin/") + name, "echo PATH \"$0\" >> " + ran + "\n");
+        dir.script(name, "echo \"$0\" >> " + shell_word(ran) + "\n");
+        dir.script(std::string("bin/") + name, "echo PATH \"$0\" >> " + shell_word(ran) + "\n");
     }
     for (const char* blank : {"PAGER=", "PAGER= ", "PAGER=\t"}) {
         for (const char* name : names) {
@@ -344,13 +406,13 @@ TEST_F(HelpProgram, RefusesAnInterpreterNamedWithoutItsFolder) {
     // A shell planted in the current folder, or one of its folders, must not
     // run: COMSPEC names the interpreter by its absolute path or not at all.
     std::string mark = dir.str() + "/planted-ran";
-    dir.script("sh", "touch " + mark + "\n");
-    dir.script("bin/sh", "touch " + mark + "\n");
+    dir.script("sh", "touch " + shell_word(mark) + "\n");
+    dir.script("bin/sh", "touch " + shell_word(mark) + "\n");
     for (const char* value : {"COMSPEC=sh", "COMSPEC=bin/sh", "COMSPEC=./sh"}) {
-        Result r = run(dir, HELP_BINARY, {"copy"}, {value, pager_env, "HELPPATH=/h", "PATH=" + dir.str() + ":/usr/bin:/bin"},
-                       dir.str());
+        Result r = run(dir, HELP_BINARY, {"copy"},
+                       {value, pager_env, pager_var, "HELPPATH=/h", "PATH=" + dir.str() + ":/usr/bin:/bin"}, dir.str());
         EXPECT_EQ(r.status, 2) << value;
-        EXPECT_EQ(r.out, "HELP: " + pager.string() + ": Cannot execute pager program.\n") << value;
+        EXPECT_EQ(r.out, "HELP: " + pager_text + ": Cannot execute pager program.\n") << value;
         EXPECT_FALSE(std::filesystem::exists(mark)) << value;
         EXPECT_FALSE(pager_ran()) << value;
     }
@@ -383,7 +445,7 @@ TEST_F(HelpProgram, EndsAsUsualWhenMemoryRunsOut) {
             std::string as = "--as=" + std::to_string(limit);
             Result r = run(dir, "/usr/bin/prlimit", {as, HELP_BINARY, "copy"}, env);
             EXPECT_EQ(r.status, 2) << as << " " << setting.substr(0, 10);
-            EXPECT_EQ(r.out, failure_line(is_pager ? huge : pager.string()))
+            EXPECT_EQ(r.out, failure_line(is_pager ? huge : pager_text))
                 << as << " " << setting.substr(0, 10);
             EXPECT_FALSE(pager_ran());
         }

@@ -88,6 +88,7 @@ check "the topic through MORE" 2 $'COPY copies files.\r\n' "" "HELPPATH=$top\H" 
 check "the shipped topic through TYPE" 2 "$(<"$tree/HELP/COPY.EN")"$'\n' "" PAGER=TYPE -- copy
 check "the shipped topic in German" 2 "$(<"$tree/HELP/COPY.DE")"$'\n' "" PAGER=TYPE LANG=DE -- copy
 check "a CONFIG.SYS topic in Spanish" 2 "$(<"$tree/HELP/CONFIG.ES")"$'\n' "" PAGER=TYPE LANG=ES -- config
+check "a whole name longer than eight letters" 2 "$(<"$tree/HELP/DEVICE.EN")"$'\n' "" PAGER=TYPE -- devicehigh
 check "the index through TYPE" 2 "$(<"$tree/HELP/INDEX.EN")"$'\n' "" PAGER=TYPE --
 check "a path with blanks and & stays one word" 2 \
   "\"$shown\\a&echo pwned.EN\""$'\r\n' "" PAGER=ECHO -- 'a&echo pwned'

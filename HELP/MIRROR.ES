@@ -1,0 +1,23 @@
+MIRROR - Anota cómo está organizado un disco, para UNFORMAT y UNDELETE.
+
+Sintaxis:
+  MIRROR [unidad: [...]] [/1] [/Tunidad[-entradas] [...]]
+  MIRROR /U
+  MIRROR /PARTN
+
+  unidad:      Unidades cuya FAT y directorio raíz se guardan en MIRROR.FIL.
+  /1           Guarda solo la copia más nueva, sin la anterior en MIRROR.BAK.
+  /Tunidad     Queda residente y anota los archivos borrados de la unidad en
+               PCTRACKR.DEL, para UNDELETE (seguimiento de borrados).
+  -entradas    Cuántos archivos borrados guarda PCTRACKR.DEL, de 1 a 999.
+  /U           Quita de la memoria el seguimiento de borrados.
+  /PARTN       Guarda las tablas de particiones en disquete, en PARTNSAV.FIL.
+
+Ejemplo:
+  MIRROR C: /TC
+      Guarda los datos de C: y sigue sus borrados; va bien en AUTOEXEC.BAT.
+
+Solo DOS 5. UNFORMAT usa MIRROR.FIL, y UNFORMAT /PARTN las particiones. DOS 6
+ya no trae MIRROR: FORMAT guarda esos datos y UNDELETE /T sigue los borrados.
+
+Vea también: UNFORMAT, UNDELETE, FORMAT, FDISK
