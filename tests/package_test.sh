@@ -5,7 +5,7 @@
 # moved, the .deb checked by lintian, installed with dpkg (in a root of its
 # own) and removed again, leaving nothing behind. Each is set up as its own
 # text says and HELP run through the command that text names (INSTALL.BAT
-# and HELP.EXE, VHELP.CMD, velt-help). Each package must hold exactly its
+# and HELP.EXE, VHELP.EXE, velt-help). Each package must hold exactly its
 # files, HELP/ and NLS/ of the source whole. The texts HELP prints are made
 # from the source by expected_texts.cmake into the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
@@ -164,19 +164,19 @@ expect_file "the DOS ZIP: PAGE, found along PATH, copies the manual whole to a f
 
 # The Windows ZIP, unpacked as README.TXT says into a folder whose path
 # holds a blank, C:\My Tools\VELT of a Wine prefix of its own, that folder
-# on the PATH (WINEPATH), and HELP run through VHELP.CMD in the session's
+# on the PATH (WINEPATH), and HELP run through VHELP.EXE in the session's
 # LANG, as Wine hands it on.
 zip=$packages/$name-$version-windows.zip
 prefix=$(mktemp -d "$work/wine-XXXXXX") || exit 1
 wine_new_prefix "$wine" "$prefix" || { fail "no Wine prefix could be made in $prefix"; exit 1; }
 unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
-same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.CMD "${expected[@]}"
+same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.EXE "${expected[@]}"
 velt="$prefix/drive_c/My Tools/VELT"
 mkdir -p "$velt"
 unzip -q "$zip" -d "$velt"
 tree_reads_back "the Windows ZIP" "$velt" CRLF OEM
-for file in README.TXT VHELP.CMD LICENSE.txt; do
+for file in README.TXT LICENSE.txt; do
   check_that "the Windows ZIP: $file ends its lines in CR LF" \
     test "$(tr -cd '\n' <"$velt/$file" | wc -c)" = "$(grep -c $'\r$' "$velt/$file")"
 done
@@ -196,8 +196,10 @@ vhelp env LANG=de_DE.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp '/?' >"$work/win
 status=$?
 expect_file "the Windows ZIP: its German catalog under LANG=de_DE.UTF-8" <(printf '%s' "$usage_de_oem") "$work/windows.err"
 check_that "the Windows ZIP: VHELP /? ends with status 0" test $status = 0
-vhelp env LANG=DE timeout -k 5 60 "$wine" cmd /c 'C:\My Tools\VELT\VHELP.CMD' one two >"$work/windows.out" 2>&1
-check_that "the Windows ZIP: VHELP.CMD called by its path ends with HELP's status" test $? = 1
+vhelp env LANG=DE timeout -k 5 60 "$wine" 'C:\My Tools\VELT\VHELP.EXE' one two >"$work/windows.out" 2>&1
+check_that "the Windows ZIP: VHELP.EXE called by its path ends with HELP's status" test $? = 1
+grep -q 'Space shows the next screen' "$velt/README.TXT" &&
+  ok "README.TXT names MORE's keys" || fail "README.TXT names MORE's keys"
 # VHELP's languages: the session's LANG ("-" for none) and the index shown.
 while read -r lang index; do
   [ -n "$lang" ] || continue
@@ -237,6 +239,13 @@ run_linux() {
   expect_file "$where: its German catalog under HELP_LANG=de" <(printf '%s' "$usage_de") "$work/linux.err"
   "${session[@]}" timeout -k 5 30 "$command" one two 2>/dev/null
   check_that "$where: velt-help ends with HELP's status" test $? = 1
+  # What velt-help answers itself from the installed index and texts.
+  "${session[@]}" timeout -k 5 30 "$command" xcpy >"$work/linux.out" 2>"$work/linux.err"
+  check_that "$where: velt-help xcpy names XCOPY, runs no pager and ends with status 1" \
+    test $?/"$(grep -c '^Nearest topics: XCOPY$' "$work/linux.err")"/"$(wc -c <"$work/linux.out")" = 1/1/0
+  "${session[@]}" LANG=de_DE.UTF-8 timeout -k 5 30 "$command" -k xcopy >"$work/linux.out"
+  check_that "$where: velt-help -k xcopy lists XCOPY's line of the German index" \
+    grep -qxF "$(sed -n 's/^  \(XCOPY .*\)$/\1/p' "$source/HELP/INDEX.DE")" "$work/linux.out"
   tree_reads_back "$where" "$velt" LF UTF8
 }
 # Topic names completed by bash from the index of the velt-help on PATH.
@@ -278,18 +287,20 @@ check_that "the .deb: its Description has lines of at most 80 columns and a para
   test "$(awk 'length > 80' "$work/description")" = "" -a "$(wc -l <"$work/description")" -gt 2
 if ! command -v lintian >/dev/null; then
   fail "the .deb: lintian is not installed"
-elif timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
-  ok "the .deb: lintian finds no error or warning"
+elif timeout -k 5 300 lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" \
+  2>"$work/lintian.err" && [ ! -s "$work/lintian.log" ]; then
+  ok "the .deb: lintian --pedantic -I reports nothing that is not overridden"
 else
-  fail "the .deb: lintian finds no error or warning:"; cat "$work/lintian.log"
+  fail "the .deb: lintian --pedantic -I reports nothing that is not overridden:"; cat "$work/lintian.log" "$work/lintian.err"
 fi
+check_that "the .deb recommends bash-completion" test "$(dpkg-deb -f "$deb" Recommends)" = bash-completion
 if deb_dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
   ok "the .deb installs"
   where="the .deb" run_linux "$root/usr/bin/velt-help" "$root/opt/velt"
   where="the .deb" completes "$root/usr/share/bash-completion/completions/velt-help" "$root/usr/bin"
   expect_file "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
-  check_that "the .deb: its README is the users' part of the README" \
-    grep -qx '## Using it' "$root/usr/share/doc/$name/README"
+  check_that "the .deb: its README is the one for Linux users, without a DOS path" \
+    test "$(grep -c '^  velt-help copy ' "$root/usr/share/doc/$name/README")/$(grep -c 'C:' "$root/usr/share/doc/$name/README")" = 1/0
   zcat "$root/usr/share/doc/$name/changelog.gz" | head -1 >"$work/changelog"
   check_that "the .deb: its changelog names this version" grep -q "^$name ($version) " "$work/changelog"
   MANWIDTH=80 timeout -k 5 30 man --warnings -l "$root/usr/share/man/man1/velt-help.1.gz" >"$work/man.out" 2>"$work/man.err"
