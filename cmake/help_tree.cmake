@@ -3,10 +3,13 @@
 # unchanged for FORM=UTF8; for FORM=OEM in the bytes of code pages 437 and
 # 850 with CR LF line ends, refusing any character that has no place there
 # with its file and line. DOS=ON also refuses a name that is not 8.3. The
-# tree holds only what the source holds.
-#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -P help_tree.cmake
+# tree holds only what the source holds; each index names HOST's command
+# (posix, win32 or dos: cmake/host_index.cmake) where it tells how to call
+# HELP.
+#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -DHOST=host -P help_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/oem_letters.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/host_index.cmake)
 
 # The line of the first byte of `hex` (bytes as pairs of hex digits) beyond
 # ASCII, counted from 1.
@@ -63,11 +66,22 @@ foreach(dir HELP NLS)
         message(FATAL_ERROR "${dir}/${name}: not a DOS name of at most 8.3 characters")
       endif()
     endif()
-    if(FORM STREQUAL "UTF8")
+    set(index OFF)
+    if(dir STREQUAL "HELP" AND name MATCHES "^INDEX\\.")
+      set(index ON)
+    endif()
+    if(FORM STREQUAL "UTF8" AND NOT index)
       file(COPY_FILE ${SOURCE}/${dir}/${name} ${TREE}/${dir}/${name} ONLY_IF_DIFFERENT)
       continue()
     endif()
     file(READ ${SOURCE}/${dir}/${name} text)
+    if(index)
+      host_index("${text}" "${HOST}" text)
+    endif()
+    if(FORM STREQUAL "UTF8")
+      file(WRITE ${TREE}/${dir}/${name} "${text}")
+      continue()
+    endif()
     to_oem("${dir}/${name}" "${text}" converted)
     file(WRITE ${TREE}/${dir}/${name} "${converted}")
   endforeach()

@@ -4,12 +4,16 @@
 # 80x25 screen by TYPE.
 #   cmake -DDIR=help-directory -DEOL=LF|CRLF [-DFORM=UTF8|OEM]
 #         [-DSOURCE=source-help-directory] [-DWORDS=word-table]
-#         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] -P help_files.cmake
+#         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] [-DHOST=posix|win32|dos]
+#         -P help_files.cmake
 # EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS and
 # Windows trees. FORM is how its letters are written: UTF-8 in the source
 # (the default), the bytes of code pages 437 and 850 in those trees, which
 # are read back here by this check's own table. With SOURCE, every file of
-# DIR must read back to exactly the same text as its source.
+# DIR must read back to exactly the same text as its source; with HOST too,
+# a host's tree, whose indexes name that host's command where they tell how
+# to call HELP (the build's table, cmake/host_index.cmake): each must name
+# its example.
 # Every fault found is reported; the script fails when there is one.
 #
 # The rules of one file:
@@ -150,12 +154,24 @@ function(read_help_file path language out counted)
   set(${counted} "${plain}" PARENT_SCOPE)
 endfunction()
 
-# A file of the tree must read back to its source's text.
+if(HOST)
+  include("${CMAKE_CURRENT_LIST_DIR}/../cmake/host_index.cmake")
+endif()
+
+# A file of the tree must read back to its source's text, an index of a
+# host's tree to the source as that host's index.
 function(check_source path file text)
   if(NOT SOURCE)
     return()
   endif()
   file(READ "${SOURCE}/${file}" source_text)
+  if(HOST AND file MATCHES "^INDEX\\.")
+    host_index("${source_text}" "${HOST}" source_text)
+    string(FIND "${text}" "${HELP_HOST_EXAMPLE_${HOST}}" named)
+    if(named LESS 0)
+      fault("${path}: does not name ${HELP_HOST_EXAMPLE_${HOST}}")
+    endif()
+  endif()
   if(NOT text STREQUAL source_text)
     fault("${path}: does not read back to ${SOURCE}/${file}")
   endif()
