@@ -33,10 +33,11 @@ oem usage_de_oem "$usage_de" || exit 1
 french=$source/HELP/FOR.FR
 oem_file "$french" "$work/french.oem" || exit 1
 # A copy of the help tree, as a package holds it, must read back to the
-# source: the same texts in the bytes of its host.
+# source: the same texts in the bytes of its host, its indexes naming the
+# host's command.
 tree_reads_back() {
-  local what=$1 velt=$2 eol=$3 form=$4
-  if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" \
+  local what=$1 velt=$2 eol=$3 form=$4 host=$5
+  if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" -DHOST="$host" \
       -DCATALOGS="$velt/NLS" -DCATALOG_SOURCE="$source/NLS" \
       -P "$source/tests/help_files.cmake" >"$work/tree.log" 2>&1; then
     ok "$what: its help and catalog files read back to the source"
@@ -67,7 +68,8 @@ drive=$work/dos/c unpacked=$work/dos/c/TEMP/VELT
 mkdir -p "$unpacked"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "")
-same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE BIN/VHELP.BAT INSTALL.BAT INSTALL.TXT LICENSE.TXT \
+  "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
 else
@@ -98,24 +100,29 @@ check_that "INSTALL.TXT: step 1 goes to C:\\TEMP\\VELT and runs INSTALL C:\\VELT
   test "${step1[*]}" = 'C: CD \TEMP\VELT INSTALL C:\VELT'
 check_that "INSTALL.TXT: step 2 sets PATH, NLSPATH, LANG and PAGER=PAGE" \
   test "${step2[*]}" = 'SET PATH=%PATH%;C:\VELT\BIN SET NLSPATH=C:\VELT\NLS SET LANG=EN SET PAGER=PAGE'
-check_that "INSTALL.TXT: under DOSBox HELP.EXE is called by its path" \
-  test "${dosbox[*]}" = 'C:\VELT\BIN\HELP.EXE COPY'
+check_that "INSTALL.TXT: under DOSBox HELP is called as VHELP" test "${dosbox[*]}" = 'VHELP COPY'
 # Step 1, its INSTALL with its output in a file (COMMAND /C: a batch
 # file's output is redirected only so); then INSTALL again into the folder
-# it made, into a folder of other files, without a folder, and from
-# another folder than its own.
+# it made, into a folder of other files, without a folder, with /?, with a
+# path that holds a blank, with relative paths and one without its drive,
+# and from another folder than its own.
 mkdir "$drive/OTHER"
 printf 'a file of the user'"'"'s\r\n' >"$drive/OTHER/MINE.TXT"
 {
   printf '%s\r\n' '@echo off' "${step1[@]:0:2}" "COMMAND /C ${step1[2]} > C:\\INSTALL.OUT" \
     'COMMAND /C INSTALL C:\VELT > C:\AGAIN.OUT' 'COMMAND /C INSTALL C:\OTHER > C:\OTHER.OUT' \
-    'COMMAND /C INSTALL > C:\USAGE.OUT' 'CD \' 'COMMAND /C C:\TEMP\VELT\INSTALL C:\NEW > C:\NOTHERE.OUT' 'exit'
+    'COMMAND /C INSTALL > C:\USAGE.OUT' 'COMMAND /C INSTALL /? > C:\ASKED.OUT' \
+    'COMMAND /C INSTALL "C:\Q DIR" > C:\BLANK.OUT' 'COMMAND /C INSTALL SUB > C:\SUB.OUT' \
+    'COMMAND /C INSTALL ..\UP > C:\UP.OUT' 'COMMAND /C INSTALL C:SUB > C:\CSUB.OUT' \
+    'COMMAND /C INSTALL \ROOT > C:\ROOT.OUT' \
+    'CD \' 'COMMAND /C C:\TEMP\VELT\INSTALL C:\NEW > C:\NOTHERE.OUT' 'exit'
 } >"$drive/RUN.BAT"
 dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
 installed=$drive/VELT
 # DOS's COPY writes names in capitals (help.DE becomes HELP.DE): the
 # names are compared in any case, each pair of files byte for byte.
-listing() { (cd "$1" 2>/dev/null && find . -type f ! -name INSTALL.BAT | awk '{ print toupper($0), $0 }' | sort); }
+# VHELP.BAT gets its last line from INSTALL, and is compared below.
+listing() { (cd "$1" 2>/dev/null && find . -type f ! -name INSTALL.BAT ! -name VHELP.BAT | awk '{ print toupper($0), $0 }' | sort); }
 listing "$unpacked" >"$work/dos/unpacked.list"
 listing "$installed" >"$work/dos/installed.list"
 if cmp -s <(cut -d' ' -f1 "$work/dos/unpacked.list") <(cut -d' ' -f1 "$work/dos/installed.list") &&
@@ -132,17 +139,43 @@ expect_file "INSTALL C:\\VELT prints the lines of step 2" <(printf '%s\n' "${ste
 check_that "INSTALL into a folder that exists is refused" grep -q 'C:\\VELT exists already' "$drive/AGAIN.OUT"
 check_that "INSTALL into a folder of other files is refused and leaves it as it was" \
   test "$(grep -c 'C:\\OTHER exists already' "$drive/OTHER.OUT")/$(ls "$drive/OTHER")" = 1/MINE.TXT
-check_that "INSTALL without a folder tells how to call it" grep -q 'example INSTALL C:\\VELT' "$drive/USAGE.OUT"
+check_that "INSTALL without a folder tells how to call it" grep -q '^  INSTALL folder' "$drive/USAGE.OUT"
+check_that "INSTALL /? prints INSTALL's own usage and makes nothing" \
+  test "$(tr -d '\r' <"$drive/ASKED.OUT" | grep -c '^  INSTALL folder$\|cannot\|IF\|MD')/$(ls "$unpacked" | tr '\n' ' ')" = \
+  "1/$(grep -v '/$' "$work/dos/list" | cut -d/ -f1 | sort -u | tr '\n' ' ')"
+expect_file "INSTALL /? prints the same usage as INSTALL alone" "$drive/USAGE.OUT" "$drive/ASKED.OUT"
+# refused OUTPUT WHY MADE...: INSTALL printed the line of WHY, and none of
+# the folders MADE (relative to the drive) was made or kept.
+refused() {
+  local output=$1 why=$2 made
+  shift 2
+  for made in "$@"; do [ -e "$drive/$made" ] && return 1; done
+  grep -q "$why" "$drive/$output"
+}
+check_that "INSTALL \"C:\\Q DIR\": a path with a blank is refused, and makes nothing" \
+  refused BLANK.OUT 'INSTALL: name one folder, without blanks' Q 'Q DIR' '"C:' 
+check_that "INSTALL SUB: a relative path is refused and removed" \
+  refused SUB.OUT 'INSTALL: SUB is not a whole path' TEMP/VELT/SUB
+check_that "INSTALL ..\\UP: a relative path is refused and removed" \
+  refused UP.OUT 'INSTALL: ..\\UP is not a whole path' TEMP/UP
+check_that "INSTALL C:SUB: a path relative to a drive's folder is refused and removed" \
+  refused CSUB.OUT 'INSTALL: C:SUB is not a whole path' TEMP/VELT/SUB
+check_that "INSTALL \\ROOT: a path without its drive is refused and removed" \
+  refused ROOT.OUT 'INSTALL: \\ROOT has no drive' ROOT
+# VHELP.BAT, completed by INSTALL, calls HELP.EXE by the whole path.
+expect_file "INSTALL completes VHELP.BAT with the call of HELP.EXE by its whole path" \
+  <(cat "$unpacked/BIN/VHELP.BAT"; printf 'C:\\VELT\\BIN\\HELP.EXE %%1 %%2 %%3 %%4 %%5 %%6 %%7 %%8 %%9\r\n') \
+  "$installed/BIN/VHELP.BAT"
 check_that "INSTALL away from its files is refused and makes nothing" \
   test "$(grep -c 'no BIN\\HELP.EXE here' "$drive/NOTHERE.OUT")" = 1 -a ! -e "$drive/NEW"
-tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM
+tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM dos
 # Step 2's lines as INSTALL printed them, then the first topic as
 # INSTALL.TXT calls it under DOSBox (PAGE, its output a file, copies it
 # whole); then HELP in each language, its catalog along NLSPATH, and PAGE
 # named without its folder.
 mapfile -t printed <"$work/dos/printed"
 {
-  printf '%s\r\n' '@echo off' "${printed[@]}" "${dosbox[0]} > C:\\FIRST.TXT"
+  printf '%s\r\n' '@echo off' "${printed[@]}" "COMMAND /C ${dosbox[0]} > C:\\FIRST.TXT"
   printf '%s\r\n' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
     'set LANG=DE' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
     'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
@@ -151,7 +184,7 @@ mapfile -t printed <"$work/dos/printed"
     'exit'
 } >"$drive/RUN.BAT"
 dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
-expect_file "the DOS ZIP: after INSTALL and its lines, COPY through PAGE" "$installed/HELP/COPY.EN" "$drive/FIRST.TXT"
+expect_file "the DOS ZIP: after INSTALL and its lines, VHELP COPY through PAGE" "$installed/HELP/COPY.EN" "$drive/FIRST.TXT"
 expect_file "the DOS ZIP: HELP help shows the manual" "$installed/HELP/HELP.EN" "$drive/EN.TXT"
 expect_file "the DOS ZIP: HELP in German shows the German index" "$installed/HELP/INDEX.DE" "$drive/DE.TXT"
 expect_file "the DOS ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$drive/FR.TXT"
@@ -175,7 +208,7 @@ same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt READM
 velt="$prefix/drive_c/My Tools/VELT"
 mkdir -p "$velt"
 unzip -q "$zip" -d "$velt"
-tree_reads_back "the Windows ZIP" "$velt" CRLF OEM
+tree_reads_back "the Windows ZIP" "$velt" CRLF OEM win32
 for file in README.TXT LICENSE.txt; do
   check_that "the Windows ZIP: $file ends its lines in CR LF" \
     test "$(tr -cd '\n' <"$velt/$file" | wc -c)" = "$(grep -c $'\r$' "$velt/$file")"
@@ -246,7 +279,7 @@ run_linux() {
   "${session[@]}" LANG=de_DE.UTF-8 timeout -k 5 30 "$command" -k xcopy >"$work/linux.out"
   check_that "$where: velt-help -k xcopy lists XCOPY's line of the German index" \
     grep -qxF "$(sed -n 's/^  \(XCOPY .*\)$/\1/p' "$source/HELP/INDEX.DE")" "$work/linux.out"
-  tree_reads_back "$where" "$velt" LF UTF8
+  tree_reads_back "$where" "$velt" LF UTF8 posix
 }
 # Topic names completed by bash from the index of the velt-help on PATH.
 completes() {
