@@ -30,7 +30,6 @@ cp "$vhelp_exe" "$root/a;b/VHELP.EXE"
 shown="$top\\bin\\..\\HELP"  # the help directory as HELP composes it
 logger="\"$top\\LOG.EXE\""  # in quotes: its path holds a blank
 log=$root/argv.log
-usage=$usage_screen_EN
 
 # vhelp NAME STATUS LOGGED SETTINGS... -- LINES...: runs the LINES as the
 # batch file T.BAT of the folder (so that cmd.exe reads them as written),

@@ -257,7 +257,7 @@ Last|LASTDRIV
 pth|PATH
 zzzzz|
 TABLE
-[ "$(grep -c . "$work/err")" = 2 ] && ok "no nearest topic: no line for them" || fail "no nearest topic: no line for them"
+check_that "no nearest topic: no line for them" test "$(grep -c . "$work/err")" = 2
 # A topic that is there, in any case, also by its long name, reaches HELP
 # as it was typed.
 for typed in copy Copy COPY xcopy lastdriv lastdrive LastDrive; do
