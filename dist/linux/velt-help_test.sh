@@ -38,6 +38,8 @@ install() {
       printf '%s\n' "$topic - the topic" "${topic}WORD" >"$dir/HELP/$topic.$lang"
     done
     [ "$lang" = DE ] && echo umlaut >>"$dir/HELP/PATH.$lang"
+    # A file named in small letters, which HELP finds in any case.
+    echo mixed >"$dir/HELP/Mixed.$lang"
     # The statuses the stand-in is asked for are topics too.
     for topic in 0 1 2 7; do echo "$topic" >"$dir/HELP/$topic.$lang"; done
   done
@@ -260,7 +262,7 @@ TABLE
 check_that "no nearest topic: no line for them" test "$(grep -c . "$work/err")" = 2
 # A topic that is there, in any case, also by its long name, reaches HELP
 # as it was typed.
-for typed in copy Copy COPY xcopy lastdriv lastdrive LastDrive; do
+for typed in copy Copy COPY xcopy lastdriv lastdrive LastDrive mixed MIXED Mixed; do
   timeout -k 5 20 env -i PATH="$bare" "$script" "$typed" >"$work/out" 2>&1
   check_that "the topic '$typed' reaches HELP as typed" test "$(sed -n 2p "$work/out")" = "[$typed]"
 done
