@@ -2,8 +2,9 @@
 # What velt-help costs on top of HELP: the wall time of `velt-help copy`
 # against `bin/help copy` run directly with the settings velt-help would
 # give it (PAGER=cat, the language and catalogs of the installation), side
-# by side in the layout of the .tar.gz, and the same for a topic that is
-# not there, which velt-help answers itself. The wrapper should stay within
+# by side in the layout of the .tar.gz, beside a script that does nothing
+# but run HELP in its place (the least a shell script costs), and
+# `velt-help xcpy`, a topic that is not there, which it answers itself. The wrapper should stay within
 # 1.3 times HELP. Not a test: CI does not run it.
 # Usage: bench/velt_help_bench.sh [build directory, default build/default]
 set -euo pipefail
@@ -20,18 +21,23 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 cp "$build/bin/help" dist/linux/velt-help "$work/bin/"
 cp -r "$build/HELP" "$build/NLS" "$work/"
+# The least any sh script in velt-help's place costs: one that only runs
+# HELP in its place.
+printf '#!/bin/sh\nexec "${0%%/*}/help" "$@"\n' >"$work/bin/floor"
+chmod +x "$work/bin/floor"
 
 # The same environment for both, which velt-help leaves as it is: HELP run
 # directly gets exactly what velt-help hands it.
 unset HELP_LANG HELP_PAGER HELPPATH LC_ALL LC_MESSAGES
 export PAGER=cat COMSPEC=/bin/sh LANG=DE NLSPATH=$work/bin/../NLS LC_CTYPE=de_DE.UTF-8 LESSCHARSET=utf-8
 hyperfine -N -i --warmup 50 --runs 2000 --export-json "$work/times.json" \
-  "$work/bin/help copy" "$work/bin/velt-help copy" "$work/bin/velt-help xcpy" "/bin/sh -c :"
+  "$work/bin/help copy" "$work/bin/velt-help copy" "$work/bin/floor copy" "$work/bin/velt-help xcpy" "/bin/sh -c :"
 python3 - "$work/times.json" <<'PY'
 import json, sys
-direct, wrapped, unknown, shell = json.load(open(sys.argv[1]))["results"]
+direct, wrapped, floor, unknown, shell = json.load(open(sys.argv[1]))["results"]
 ms = lambda r: r["median"] * 1e3
 print(f"median: help copy {ms(direct):.3f} ms, velt-help copy {ms(wrapped):.3f} ms, "
-      f"ratio {wrapped['median'] / direct['median']:.3f}; velt-help xcpy (no such topic) "
+      f"ratio {wrapped['median'] / direct['median']:.3f}; a script that only runs help {ms(floor):.3f} ms, "
+      f"ratio {floor['median'] / direct['median']:.3f}; velt-help xcpy (no such topic) "
       f"{ms(unknown):.3f} ms; sh -c : {ms(shell):.3f} ms")
 PY
