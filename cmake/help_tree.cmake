@@ -3,13 +3,16 @@
 # unchanged for FORM=UTF8; for FORM=OEM in the bytes of code pages 437 and
 # 850 with CR LF line ends, refusing any character that has no place there
 # with its file and line. DOS=ON also refuses a name that is not 8.3. The
-# tree holds what the source holds, each index with its A-Z list added
-# (the source's index ends with the list's heading), and the copies of
-# topics under the other names a user types (help_aliases.cmake).
-#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -P help_tree.cmake
+# tree holds what the source holds, each index naming HOST's command
+# (posix, win32 or dos: cmake/host_index.cmake) where it tells how to call
+# HELP and with its A-Z list added (the source's index ends with the list's
+# heading), and the copies of topics under the other names a user types
+# (help_aliases.cmake).
+#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -DHOST=host -P help_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/oem_letters.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/help_aliases.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/host_index.cmake)
 
 # The line of the first byte of `hex` (bytes as pairs of hex digits) beyond
 # ASCII, counted from 1.
@@ -112,6 +115,7 @@ foreach(dir HELP NLS)
     endif()
     file(READ ${SOURCE}/${dir}/${name} text)
     if(dir STREQUAL "HELP" AND name MATCHES "^INDEX\\.")
+      host_index("${text}" "${HOST}" text)
       index_with_list("${text}" text)
     endif()
     set(converted "${text}")

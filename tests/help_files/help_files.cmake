@@ -4,7 +4,7 @@
 # 80x25 screen by TYPE.
 #   cmake -DDIR=help-directory -DEOL=LF|CRLF [-DFORM=UTF8|OEM]
 #         [-DSOURCE=source-help-directory] [-DWORDS=word-table]
-#         [-DALIASES=alias-table [-DDOS=ON]]
+#         [-DALIASES=alias-table [-DDOS=ON]] [-DHOST=posix|win32|dos]
 #         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] -P help_files.cmake
 # EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS and
 # Windows trees. FORM is how its letters are written: UTF-8 in the source
@@ -15,6 +15,9 @@
 # with its A-Z list, and each name of the alias table has its topic's files
 # under its own name (on DOS the name cut to eight letters), which read back
 # to that topic's source.
+# With HOST too, a host's tree, whose indexes name that host's command
+# where they tell how to call HELP (the build's table,
+# cmake/host_index.cmake): each must name its example.
 # Every fault found is reported; the script fails when there is one.
 #
 # The rules of one file:
@@ -160,12 +163,24 @@ function(read_help_file path language out counted)
   set(${counted} "${plain}" PARENT_SCOPE)
 endfunction()
 
-# A file of the tree must read back to its source's text.
+if(HOST)
+  include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/host_index.cmake")
+endif()
+
+# A file of the tree must read back to its source's text, an index of a
+# host's tree to the source as that host's index.
 function(check_source path file text)
   if(NOT SOURCE)
     return()
   endif()
   file(READ "${SOURCE}/${file}" source_text)
+  if(HOST AND file MATCHES "^INDEX\\.")
+    host_index("${source_text}" "${HOST}" source_text)
+    string(FIND "${text}" "${HELP_HOST_EXAMPLE_${HOST}}" named)
+    if(named LESS 0)
+      fault("${path}: does not name ${HELP_HOST_EXAMPLE_${HOST}}")
+    endif()
+  endif()
   if(NOT text STREQUAL source_text)
     fault("${path}: does not read back to ${SOURCE}/${file}")
   endif()
