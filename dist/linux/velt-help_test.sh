@@ -30,10 +30,13 @@ install() {
   for lang in "$@"; do
     copies=Copies
     [ "$lang" = DE ] && copies=Kopiert
+    # Each topic in its group, and again in the A-Z list that ends a
+    # shipped index.
     printf '%s\n' "index $lang" '' "Type velt-help and a topic." '' \
       "  COPY      $copies files" "  XCOPY     $copies folders" \
       "  LASTDRIV  LASTDRIVE sets the last drive" "  PATH      Sets where programs are found" \
-      '' "The end." >"$dir/HELP/INDEX.$lang"
+      '' "From A to Z:" '' "  COPY      $copies files" "  LASTDRIV  LASTDRIVE sets the last drive" \
+      "  PATH      Sets where programs are found" "  XCOPY     $copies folders" >"$dir/HELP/INDEX.$lang"
     for topic in COPY XCOPY LASTDRIV LASTDRIVE PATH; do
       printf '%s\n' "$topic - the topic" "${topic}WORD" >"$dir/HELP/$topic.$lang"
     done
