@@ -225,26 +225,33 @@ batch+=$'set LANG=WID\r\nset NLSPATH=C:\\NLS\r\n'
 screen_case "a prompt wider than the screen is cut to a row" 40 q 0 'C:\L60.TXT' \
   "$(numbered 1 24; keys=$long_prompt at L60.TXT 24 40)" "$(numbered 1 24)"
 
-# A Polish and a Portuguese topic, written into their code pages by the
-# build's conversion, through HELP and PAGE after DOSBox's KEYB set the
-# screen to 852 and to 850 (DOSBox has no DISPLAY.SYS, MODE or CHCP: its
-# KEYB loads the code page's font itself). The screen must hold each
-# letter's byte in its code page, as iconv writes it, and FONT.COM's copies
-# of the font show that the screen draws them as that code page's letters.
+# A Polish and a Portuguese topic, and PAGE's prompt from a catalog of
+# each, written into their code pages by the build's conversion, through
+# HELP and PAGE after DOSBox's KEYB set the screen to 852 and to 850
+# (DOSBox has no DISPLAY.SYS, MODE or CHCP: its KEYB loads the code page's
+# font itself). The screen must hold each letter's byte in its code page,
+# as iconv writes it, and FONT.COM's copies of the font show that the
+# screen draws them as that code page's letters.
 mkdir -p "$work/source"
 printf 'DEL - Usuwa pliki.\n\nŁódź, Kraków: zażółć gęślą jaźń.\n\nZobacz też: COPY\n' >"$work/source/DEL.PL"
 printf 'DEL - Apaga arquivos.\n\nNão há cópia: ação, informações, opções. Õ, Ã.\n\nVeja também: COPY\n' \
   >"$work/source/DEL.PT"
+printf '1.0:Spacja dalej, B wstecz, / szukaj, Tab łącze, Q wyjście\n1.2:Koniec\n' >"$work/source/page.PL"
+printf '1.0:Espaço avança, B volta, / procura, Tab ligação, Q sai\n1.2:Fim da página\n' >"$work/source/page.PT"
 "$cmake_command" -DSOURCE="$work/source" -DTREE="$work/converted" -P "$source/cmake/to_code_page.cmake" >/dev/null ||
-  { echo "the build's conversion refused the Polish or the Portuguese topic"; exit 1; }
+  { echo "the build's conversion refused a Polish or a Portuguese file"; exit 1; }
 cp "$work/converted/DEL.PL" "$work/converted/DEL.PT" "$drive/VELT/HELP/"
+cp "$work/converted/page.PL" "$work/converted/page.PT" "$drive/NLS/"
 for page in 852:PL:pl 850:PT:br; do
   IFS=: read -r number language layout <<<"$page"
   shown=$(iconv -f UTF-8 -t "CP$number" "$work/source/DEL.$language") || exit 1
+  oem keys_here "$(sed -n 's/^1\.0://p' "$work/source/page.$language")" "$number" || exit 1
+  oem end_here "$(sed -n 's/^1\.2://p' "$work/source/page.$language")" "$number" || exit 1
   batch+="keyb $layout $number > C:\\KB$number.TXT"$'\r\n'"C:\\FONT.COM C:\\F$number.BIN"$'\r\n'
-  batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\n'"set LANG=$language"$'\r\n'
-  program='C:\VELT\BIN\HELP.EXE' screen_case "LANG=$language after keyb $layout $number: the topic in code page $number on the screen" \
-    80 q 2 del "$(short "$shown" "$e")" "$shown"
+  batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\nset NLSPATH=C:\\NLS\r\n'"set LANG=$language"$'\r\n'
+  program='C:\VELT\BIN\HELP.EXE' screen_case \
+    "LANG=$language after keyb $layout $number: the topic and PAGE's prompt in code page $number on the screen" \
+    80 q 2 del "$(short "$shown" "$(keys=$keys_here end=$end_here at_end)")" "$shown"
 done
 
 output_case "output to a file: the text byte for byte" 0 L60.TXT "" 'C:\L60.TXT'
