@@ -9,8 +9,9 @@
 # topics under the other names a user types (help_aliases.cmake).
 #   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -P help_tree.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/to_code_page.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/oem_letters.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/help_aliases.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/to_code_page.cmake)
 
 # `text`, an index, with every topic of its groups once more at its end, in
 # the order of their names: each topic's first line, as its group has it.
