@@ -12,18 +12,18 @@
 # prompt's position is worked out from the bytes of the file shown.
 # DOSBox's COMMAND.COM has no pipes: standard input is redirected from a
 # file, as DOS does with the output of the command before a "|".
-# Usage: dosbox_page_test.sh BUILD_TREE SOURCE_TREE
+# Usage: dosbox_page_test.sh BUILD_TREE SOURCE_TREE [CMAKE]
 set -u
 . "$(dirname "$0")/../shared/lib.sh"
 . "$(dirname "$0")/dosbox_run.sh"
-tree=$1 source=$2
+tree=$1 source=$2 cmake_command=${3:-cmake}
 command -v dosbox >/dev/null || { echo "dosbox is not installed"; exit 1; }
 work=$(mktemp -d) || exit 1
 [ -n "$work" ] && [ "$work" != / ] || exit 1
 drive=$work/C
 [ -n "${HELP_KEEP_DRIVE:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$drive/NLS" "$drive/VELT/BIN" "$drive/VELT/HELP"
-cp "$tree/BIN/PAGE.EXE" "$tree/KEYS.EXE" "$tree/E2FILE.EXE" "$drive/"
+cp "$tree/BIN/PAGE.EXE" "$tree/KEYS.EXE" "$tree/E2FILE.EXE" "$tree/FONT.COM" "$drive/"
 cp "$tree/NLS/page.DE" "$drive/NLS/"
 # HELP, with PAGE as its pager, in an installation's layout.
 cp "$tree/BIN/HELP.EXE" "$tree/BIN/PAGE.EXE" "$drive/VELT/BIN/"
@@ -86,7 +86,9 @@ first_screen() {
 
 # rows TEXT: the rows of a screen, one a line.
 names=() kinds=() statuses=() expected=() got=() errs=()
-batch=$'@echo off\r\n'
+# The screen's font before any KEYB, code page 437's, for the code page
+# cases.
+batch=$'@echo off\r\nC:\\FONT.COM C:\\F437.BIN\r\n'
 n=0
 # screen_case NAME SCREEN KEYS STATUS "ARGUMENTS" ROWS...: PAGE ARGUMENTS
 # through KEYS on a SCREEN of 40, 80 (25 rows) or 50 (80 columns); each
@@ -223,6 +225,35 @@ batch+=$'set LANG=WID\r\nset NLSPATH=C:\\NLS\r\n'
 screen_case "a prompt wider than the screen is cut to a row" 40 q 0 'C:\L60.TXT' \
   "$(numbered 1 24; keys=$long_prompt at L60.TXT 24 40)" "$(numbered 1 24)"
 
+# A Polish and a Portuguese topic, and PAGE's prompt from a catalog of
+# each, written into their code pages by the build's conversion, through
+# HELP and PAGE after DOSBox's KEYB set the screen to 852 and to 850
+# (DOSBox has no DISPLAY.SYS, MODE or CHCP: its KEYB loads the code page's
+# font itself). The screen must hold each letter's byte in its code page,
+# as iconv writes it, and FONT.COM's copies of the font show that the
+# screen draws them as that code page's letters.
+mkdir -p "$work/source"
+printf 'DEL - Usuwa pliki.\n\nŁódź, Kraków: zażółć gęślą jaźń.\n\nZobacz też: COPY\n' >"$work/source/DEL.PL"
+printf 'DEL - Apaga arquivos.\n\nNão há cópia: ação, informações, opções. Õ, Ã.\n\nVeja também: COPY\n' \
+  >"$work/source/DEL.PT"
+printf '1.0:Spacja dalej, B wstecz, / szukaj, Tab łącze, Q wyjście\n1.2:Koniec\n' >"$work/source/page.PL"
+printf '1.0:Espaço avança, B volta, / procura, Tab ligação, Q sai\n1.2:Fim da página\n' >"$work/source/page.PT"
+"$cmake_command" -DSOURCE="$work/source" -DTREE="$work/converted" -P "$source/cmake/to_code_page.cmake" >/dev/null ||
+  { echo "the build's conversion refused a Polish or a Portuguese file"; exit 1; }
+cp "$work/converted/DEL.PL" "$work/converted/DEL.PT" "$drive/VELT/HELP/"
+cp "$work/converted/page.PL" "$work/converted/page.PT" "$drive/NLS/"
+for page in 852:PL:pl 850:PT:br; do
+  IFS=: read -r number language layout <<<"$page"
+  shown=$(iconv -f UTF-8 -t "CP$number" "$work/source/DEL.$language") || exit 1
+  oem keys_here "$(sed -n 's/^1\.0://p' "$work/source/page.$language")" "$number" || exit 1
+  oem end_here "$(sed -n 's/^1\.2://p' "$work/source/page.$language")" "$number" || exit 1
+  batch+="keyb $layout $number > C:\\KB$number.TXT"$'\r\n'"C:\\FONT.COM C:\\F$number.BIN"$'\r\n'
+  batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\nset NLSPATH=C:\\NLS\r\n'"set LANG=$language"$'\r\n'
+  program='C:\VELT\BIN\HELP.EXE' screen_case \
+    "LANG=$language after keyb $layout $number: the topic and PAGE's prompt in code page $number on the screen" \
+    80 q 2 del "$(short "$shown" "$(keys=$keys_here end=$end_here at_end)")" "$shown"
+done
+
 output_case "output to a file: the text byte for byte" 0 L60.TXT "" 'C:\L60.TXT'
 output_case "output to a file: wide lines and tabs as they are" 0 WRAP.TXT "" 'C:\WRAP.TXT'
 output_case "output to a file: line feeds alone as they are" 0 LF.TXT "" 'C:\LF.TXT'
@@ -246,4 +277,34 @@ for i in "${!names[@]}"; do
   check_case "${names[$i]}" "$(dos_status "$drive/S$i.TXT")" "s${statuses[$i]}" \
     "$drive/${got[$i]}" "${expected[$i]}" "$drive/E$i.TXT" "${errs[$i]}"
 done
+
+# The glyph of BYTE (in hex) in the font copy FILE.
+glyph() { od -An -tx1 -j $((16 * 0x$2)) -N 16 "$1"; }
+# The letter of BYTE in a code page.
+letter() { printf "\\x$2" | iconv -f "CP$1" -t UTF-8 2>/dev/null; }
+# Each byte of a letter of the topic: where the other code page (852 for
+# 850, 850 for 852) has the same letter there, the two fonts draw it alike,
+# and where it has another, unlike; where 437, the font before KEYB, has
+# another letter there, that font draws it unlike too.
+fonts_draw() {
+  local number=$1 other=$2 language=$3 byte good=1
+  for byte in $(od -An -tx1 -v "$drive/VELT/HELP/DEL.$language" | tr ' ' '\n' | grep '^[89a-f]' | sort -u); do
+    if [ "$(letter "$number" "$byte")" = "$(letter "$other" "$byte")" ]; then
+      [ "$(glyph "$drive/F$number.BIN" "$byte")" = "$(glyph "$drive/F$other.BIN" "$byte")" ] ||
+        { echo "0x$byte, $(letter "$number" "$byte") in both $number and $other, is drawn unlike"; good=0; }
+    elif [ "$(glyph "$drive/F$number.BIN" "$byte")" = "$(glyph "$drive/F$other.BIN" "$byte")" ]; then
+      echo "0x$byte is drawn alike in $number ($(letter "$number" "$byte")) and $other ($(letter "$other" "$byte"))"
+      good=0
+    fi
+    if [ "$(letter "$number" "$byte")" != "$(letter 437 "$byte")" ] &&
+      [ "$(glyph "$drive/F$number.BIN" "$byte")" = "$(glyph "$drive/F437.BIN" "$byte")" ]; then
+      echo "0x$byte is drawn after keyb as before it: $(letter 437 "$byte") of 437, not $(letter "$number" "$byte")"
+      good=0
+    fi
+  done
+  [ $good = 1 ] || cat "$drive/KB$number.TXT"
+  [ $good = 1 ]
+}
+check_that "after keyb pl 852 the screen draws the Polish topic's bytes as 852's letters" fonts_draw 852 850 PL
+check_that "after keyb br 850 the screen draws the Portuguese topic's bytes as 850's letters" fonts_draw 850 852 PT
 finish
