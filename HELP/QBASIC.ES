@@ -17,7 +17,7 @@ Ejemplo:
   QBASIC /RUN C:\BASIC\SUMAS.BAS
       Carga y ejecuta SUMAS.BAS; Mayús+F5 lo ejecuta de nuevo desde el inicio.
 
-DOS 5 a 6.22; no crea .EXE: los programas solo se ejecutan dentro de él. EDIT
-lo usa como editor y falla sin él en el directorio actual, el suyo o el PATH.
+DOS 5 a 6.22; no crea .EXE: los programas solo se ejecutan en él. EDIT usa como
+editor QBASIC.EXE; sin él en el directorio actual, el suyo o el PATH, falla.
 
 Vea también: EDIT, DEBUG
