@@ -6,7 +6,7 @@ Un C:\AUTOEXEC.BAT típico de DOS 6:
   PATH C:\DOS;C:\WINDOWS   Dónde busca DOS los programas.
   SET TEMP=C:\TEMP         Dónde dejan los programas sus archivos temporales.
   LH C:\DOS\SMARTDRV.EXE   Carga la caché de disco en la memoria superior.
-  LH C:\MOUSE\MOUSE.COM    El controlador que trae el ratón.
+  LH C:\MOUSE\MOUSE.COM    El controlador del ratón, de su propio disco.
   LH C:\DOS\DOSKEY         Recupera y edita los comandos escritos antes.
 
 AUTOEXEC.BAT está en el directorio raíz del disco de arranque. COMMAND.COM
@@ -17,7 +17,7 @@ surten efecto en el arranque siguiente. LH (DOS 5 y posteriores) necesita
 DOS=UMB. DOS 6 y posteriores: F5, mientras DOS muestra su mensaje de
 inicio, salta CONFIG.SYS y AUTOEXEC.BAT; F8 pregunta por cada línea de
 CONFIG.SYS y luego si se ejecuta AUTOEXEC.BAT (DOS 6.2 y posteriores: por
-cada una de sus líneas). Tras un menú de CONFIG.SYS, %CONFIG% contiene el
-bloque elegido: GOTO %CONFIG% ejecuta la parte del archivo de esa opción.
+cada una de sus líneas). Tras un menú de CONFIG.SYS, %CONFIG% guarda el
+nombre del bloque elegido: con GOTO %CONFIG%, cada opción ejecuta su parte.
 
 Vea también: BATCH, CONFIG, PATH, PROMPT, SET, LH, DOSKEY, SMARTDRV, SHELL

@@ -10,10 +10,10 @@ Ejemplo:
       Pide confirmación y luego borra OLD_DOS.1 y, si los hay, OLD_DOS.2 y
       los siguientes, con todos sus archivos.
 
-Cuando el programa de instalación pone DOS 5 o 6 sobre un DOS anterior,
+Cuando se instala DOS 5 o 6 sobre un DOS anterior, el programa de instalación
 guarda los archivos de este en un directorio OLD_DOS.1 (OLD_DOS.2 si ese ya
-existe), para que el disco de desinstalación pueda devolver el DOS anterior.
+existe), para que el disco de desinstalación pueda restaurar el DOS anterior.
 Ejecute DELOLDOS solo cuando el nuevo DOS funcione bien: después, el anterior
-ya no puede volver. DOS 5 y posteriores.
+ya no se puede recuperar. DOS 5 y posteriores.
 
 Vea también: DELTREE, RD, VER

@@ -7,7 +7,7 @@ Sintaxis:
   /G           Muestra el shell en modo gráfico.
   :res[n]      La resolución: L (baja), M (media) o H (alta); cuanto más
                alta, más líneas. n elige uno de varios modos de ese tipo.
-  /B           Pantalla en blanco y negro (monitor monocromo).
+  /B           Muestra el shell en blanco y negro.
 
 Ejemplos:
   DOSSHELL
@@ -15,9 +15,9 @@ Ejemplos:
   DOSSHELL /G:L /B
       Lo inicia en modo gráfico de baja resolución, en blanco y negro.
 
-DOS 4 y 5 (en DOS 4, un archivo por lotes con modificadores propios); DOS 6
-solo lo trae en su disco suplementario. El shell muestra unidades,
-directorios y archivos, guarda una lista de programas y, en DOS 5, cambia
-entre los programas iniciados desde él. Salir, en el menú Archivo, lo cierra.
+DOS 4 a 6.0 (en DOS 4, un archivo por lotes con modificadores propios);
+DOS 6.2 y 6.22 solo lo traen en un disco suplementario. Muestra unidades,
+directorios, archivos y una lista de programas y, desde DOS 5, pasa de uno
+a otro de los programas iniciados desde él. Salir (menú Archivo) lo cierra.
 
-Vea también: DIR, COPY, MOVE, TREE, EDIT
+Vea también: DIR, COPY, MOVE, TREE, EDIT, EGA

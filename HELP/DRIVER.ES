@@ -15,7 +15,7 @@ Sintaxis:
 Ejemplo:
   DEVICE=C:\DOS\DRIVER.SYS /D:0 /F:7
       Da a la unidad A de 1,44 MB una segunda letra, por ejemplo D; así
-      XCOPY A:\ D:\ copia de un disquete a otro y pide cada uno a su vez.
+      XCOPY A:\ D:\ copia entre dos disquetes en ella y los pide por turnos.
 
 La nueva unidad recibe la siguiente letra libre, que DRIVER.SYS muestra al
 cargarse. Si se omiten, /H, /S y /T se deducen de /F. DOS 3.2 y posteriores.

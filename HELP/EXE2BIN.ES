@@ -17,7 +17,7 @@ de 64 KB de código y datos, y ningún segmento de pila. Si empieza en el
 desplazamiento 100h (ORG 100h), resulta un programa .COM, que no puede
 contener referencias a segmentos. Si no, con dirección de inicio 0 o sin
 ella, resulta una imagen binaria; si esta se refiere a segmentos, EXE2BIN
-pide el segmento donde estará la imagen y lo escribe en ella. Los demás
-archivos no se pueden convertir.
+pide el segmento donde estará la imagen y lo escribe en ella. Con cualquier
+otro archivo, EXE2BIN avisa de que no se puede convertir.
 
 Vea también: DEBUG, DEVICE

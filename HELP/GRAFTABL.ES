@@ -14,8 +14,8 @@ Ejemplos:
       Muestra la página de códigos de la tabla que está en memoria.
 
 En los modos gráficos de un adaptador CGA, la ROM solo dibuja los
-caracteres 0 a 127: las letras acentuadas, la ñ y los caracteres de
-recuadro salen como puntos sueltos. GRAFTABL queda residente con una tabla
+caracteres 0 a 127: las letras acentuadas, la ñ y los signos para dibujar
+recuadros salen como puntos sueltos. GRAFTABL queda residente con una tabla
 de los demás, que los programas usan en esos modos. Los adaptadores EGA y
 VGA los tienen todos y no lo necesitan. GRAFTABL existe en DOS 3 a 5, con
 páginas de códigos desde DOS 3.3. DOS 6 ya no lo incluye.

@@ -37,7 +37,7 @@ Comandos del intérprete de comandos (COMMAND.COM):
 
 Archivos por lotes:
 
-  AUTOEXEC  AUTOEXEC.BAT, el archivo por lotes del arranque
+  AUTOEXEC  AUTOEXEC.BAT, el archivo por lotes que DOS ejecuta al arrancar
   BATCH     Cómo se escribe un archivo por lotes: parámetros, saltos, códigos
   CALL      Ejecuta otro archivo por lotes y luego sigue con el que lo llamó
   CHOICE    Pide una de las teclas dadas y devuelve su posición

@@ -7,7 +7,7 @@ Sintaxis:
   INTERLNK [cliente[:]=[servidor[:]]]
 
 En el CONFIG.SYS del ordenador que usa el otro (el cliente):
-  /DRIVES:n    Cuántas letras de unidad recibe el servidor (3 por omisión);
+  /DRIVES:n    Cuántas letras de unidad se dan al servidor (3 por omisión);
                con 0 solo se redirigen impresoras.
   /NOPRINTER   No redirige ninguna impresora.
   /COM[:]      Busca el servidor solo en los puertos serie, o solo en COMn
@@ -33,7 +33,7 @@ En el símbolo del sistema:
 
 Ejemplos:
   DEVICE=C:\DOS\INTERLNK.EXE /DRIVES:4 /LPT
-      Conecta por un puerto paralelo y reserva cuatro letras al servidor.
+      Conecta por un puerto paralelo y reserva cuatro letras para el servidor.
   INTERLNK E:=A:
       La unidad E: de este PC lee y escribe en la unidad A: del servidor.
 

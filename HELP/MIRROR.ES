@@ -11,13 +11,13 @@ Sintaxis:
                PCTRACKR.DEL, para UNDELETE (seguimiento de borrados).
   -entradas    Cuántos archivos borrados guarda PCTRACKR.DEL, de 1 a 999.
   /U           Quita de la memoria el seguimiento de borrados.
-  /PARTN       Guarda las tablas de particiones en disquete, en PARTNSAV.FIL.
+  /PARTN       Guarda las tablas de particiones en un disquete: PARTNSAV.FIL.
 
 Ejemplo:
   MIRROR C: /TC
-      Guarda los datos de C: y sigue sus borrados; va bien en AUTOEXEC.BAT.
+      Guarda los datos de C: y anota sus borrados; conviene en AUTOEXEC.BAT.
 
-Solo DOS 5. UNFORMAT usa MIRROR.FIL, y UNFORMAT /PARTN las particiones. DOS 6
-ya no trae MIRROR: FORMAT guarda esos datos y UNDELETE /T sigue los borrados.
+Solo DOS 5. UNFORMAT usa MIRROR.FIL; UNFORMAT /PARTN, las tablas guardadas.
+DOS 6 no trae MIRROR: FORMAT guarda esos datos; UNDELETE /T anota los borrados.
 
 Vea también: UNFORMAT, UNDELETE, FORMAT, FDISK

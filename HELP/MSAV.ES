@@ -3,14 +3,14 @@ MSAV - Busca virus conocidos en memoria y en los discos, y puede eliminarlos.
 Sintaxis:
   MSAV [unidad: | ruta] [/S | /C] [/R] [/A | /L] [/N] [/P] [/VIDEO]
 
-  unidad:      La unidad, o con una ruta el directorio, que se examina.
+  unidad: ruta La unidad o el directorio que se examina.
   /S           Examina sin eliminar nada.
   /C           Examina y elimina cada virus que encuentra.
   /R           Escribe un informe, MSAV.RPT, en el directorio raíz.
   /A           Examina todas las unidades menos A: y B:.
   /L           Examina todas las unidades locales, ninguna de la red.
   /N           Solo mensajes, sin pantalla completa; con virus, ERRORLEVEL 86.
-  /P           Una línea de comandos en vez de la pantalla completa.
+  /P           Trabaja en la línea de comandos, no a pantalla completa.
   /VIDEO       Lista los modificadores de pantalla y ratón (/BW, /MONO ...).
 
 Ejemplo:

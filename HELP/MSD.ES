@@ -5,7 +5,7 @@ Sintaxis:
   MSD [/I] /F[unidad:][ruta]archivo | /P[unidad:][ruta]archivo
       | /S[[unidad:][ruta]archivo]
 
-  /B           Pantalla en blanco y negro (monitor monocromo).
+  /B           Muestra MSD en blanco y negro.
   /I           No detecta el hardware al empezar, si MSD se bloquea al hacerlo.
   /F           Como /P, pero antes pide nombre, dirección y comentarios.
   /P           Escribe un informe completo en el archivo, sin preguntar nada.

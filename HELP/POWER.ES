@@ -1,4 +1,4 @@
-POWER - POWER.EXE: ahorra batería mientras el ordenador está inactivo.
+POWER - POWER.EXE: ahorra batería con programas y dispositivos inactivos.
 
 Sintaxis:
   DEVICE=[unidad:][ruta]POWER.EXE [ADV[:MAX|REG|MIN] | STD | OFF] [/LOW]
@@ -6,8 +6,8 @@ Sintaxis:
 
   ADV:MAX      Ahorra lo máximo; algunos programas pueden ir más lentos.
   ADV:REG      Equilibra ahorro y velocidad; valor por omisión, igual que ADV.
-  ADV:MIN      Ahorra menos, para programas lentos con los otros ajustes.
-  STD          Usa solo la gestión de energía del propio ordenador (APM).
+  ADV:MIN      Ahorra menos, si un programa va demasiado lento con MAX o REG.
+  STD          Usa solo la gestión de energía del ordenador (APM), si la tiene.
   OFF          Desactiva la gestión de energía.
   /LOW         Carga el controlador en memoria convencional, no en la superior.
 

@@ -4,20 +4,20 @@ Sintaxis:
   QBASIC [[/RUN] [unidad:][ruta]archivo] [/B] [/EDITOR] [/G] [/H]
          [/MBF] [/NOHI]
 
-  archivo      El programa que se carga (extensión .BAS por omisión).
+  archivo      El programa que se carga; sin extensión, se supone .BAS.
   /RUN         Ejecuta el programa nada más cargarlo.
-  /B           Pantalla en blanco y negro (monitor monocromo).
+  /B           Muestra QBASIC en blanco y negro.
   /EDITOR      Abre solo el editor de textos, el mismo que muestra EDIT.
-  /G           Escritura rápida en pantallas CGA.
-  /H           Tantas líneas como admite la pantalla.
+  /G           Escribe a toda velocidad en una pantalla CGA.
+  /H           Muestra tantas líneas como admita la pantalla.
   /MBF         CVS, CVD, MKS$ y MKD$ con el antiguo formato binario Microsoft.
-  /NOHI        Para monitores de solo 8 colores, sin intensidad.
+  /NOHI        Para pantallas de 8 colores en lugar de 16.
 
 Ejemplo:
   QBASIC /RUN C:\BASIC\SUMAS.BAS
-      Carga SUMAS.BAS y lo ejecuta; Mayús+F5 lo repite desde el principio.
+      Carga y ejecuta SUMAS.BAS; Mayús+F5 lo ejecuta de nuevo desde el inicio.
 
-DOS 5 a 6.22; QBASIC no crea archivos .EXE. El EDIT de esas versiones usa
-QBASIC.EXE como editor y lo necesita en su directorio o en el PATH.
+DOS 5 a 6.22; no crea .EXE: los programas solo se ejecutan en él. EDIT usa como
+editor QBASIC.EXE; sin él en el directorio actual, el suyo o el PATH, falla.
 
 Vea también: EDIT, DEBUG

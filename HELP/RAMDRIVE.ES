@@ -16,8 +16,8 @@ Ejemplo:
       Una unidad de 2 MB en memoria extendida, con 128 entradas en la raíz.
 
 Sin /E ni /A, la unidad ocupa memoria convencional. Recibe la siguiente
-letra libre; cada línea RAMDRIVE crea una unidad. Todo se pierde al
-reiniciar: guarde allí solo copias y archivos temporales (SET TEMP=D:\ si
-es la unidad D). Existe en DOS 5 y posteriores, y en algunas anteriores.
+letra libre; cada línea con RAMDRIVE.SYS crea una unidad. Todo se pierde al
+reiniciar: guarde allí solo copias y archivos temporales (SET TEMP=D:\ si es
+la unidad D). Viene con DOS 5 y posteriores, y con algunas versiones previas.
 
 Vea también: DEVICE, HIMEM, EMM386, CONFIG, SET, AUTOEXEC

@@ -3,11 +3,11 @@ VSAFE - Queda en memoria, vigila lo que hacen los virus y le avisa.
 Sintaxis:
   VSAFE [/n[+ | -] ...] [/NE] [/NX] [/Ax | /Cx] [/N] [/D] [/U]
 
-  /n+ /n-      Activa o desactiva la opción n (1 a 8); * = activa de entrada:
+  /n+ /n-      Activa o desactiva la opción n (1 a 8); * = activa por omisión:
     1 *        Avisa de un formateo que borraría todo el disco duro.
     2          Avisa cuando un programa intenta quedar residente.
     3          Protege todos los discos contra escritura.
-    4 *        Revisa cada programa que abre DOS en busca de virus.
+    4 *        Busca virus en cada programa que abre DOS.
     5 *        Revisa cada disco en busca de virus del sector de arranque.
     6 *        Avisa de escrituras en el sector de arranque o la tabla de
                particiones del disco duro.
@@ -28,10 +28,10 @@ Ejemplos:
       Deja de revisar los programas al abrirse, protege los archivos de
       programa y usa Alt+X como tecla de activación.
 
-DOS 6 y posteriores. Cárguelo desde AUTOEXEC.BAT (LH lo sube a la memoria
+DOS 6 y posteriores. Cárguelo desde AUTOEXEC.BAT (LH lo carga en la memoria
 superior). La tecla de activación, Alt+V si no se indica otra, abre una ventana
-donde cada opción se activa o desactiva. Cuando VSAFE ve algo, muestra un aviso
-y deja detener o seguir. En Windows debe ejecutarse también MWAVTSR.EXE; si no,
-sus avisos no aparecen.
+donde cada opción se activa o desactiva. Cuando VSAFE nota algo sospechoso,
+muestra un aviso y permite detener la operación o seguir. En Windows debe
+ejecutarse también MWAVTSR.EXE; si no, sus avisos no aparecen.
 
 Vea también: MSAV
