@@ -16,4 +16,4 @@ este vuelve a tener el control. Una pantalla VGA no lo necesita.
 Cargue EGA.SYS antes del controlador del ratón: así este ocupa menos
 memoria. EGA.SYS existe en DOS 5 y posteriores y no lleva parámetros.
 
-Vea también: DEVICE, CONFIG, DISPLAY, MODE
+Vea también: DEVICE, CONFIG, DISPLAY, MODE, DOSSHELL
