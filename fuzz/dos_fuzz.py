@@ -35,6 +35,7 @@ import json
 import multiprocessing
 import os
 import random
+import re
 import struct
 import subprocess
 import sys
@@ -763,8 +764,8 @@ def check(program, ref, inp):
 
 def signature(program_name, fault):
     """Findings of one kind count once: the fault's words, no numbers."""
-    head = fault.split(":", 1)[0] if not fault.startswith("wrote") else "wrote outside its memory"
-    return program_name + ": " + "".join(c for c in head if not c.isdigit())[:80]
+    head = re.sub(r"b'(\\'|[^'])*'|b\"(\\\"|[^\"])*\"|\(.*|[0-9a-f]*[0-9][0-9a-f]*h?", "", fault.splitlines()[0])
+    return program_name + ": " + head.split(":", 1)[0][:60]
 
 
 def worker(job):
