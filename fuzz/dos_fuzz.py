@@ -581,7 +581,10 @@ def page_faults(program, ref, inp, run):
         cells, cursor, key = screen
         if key is not None:
             if prompt is None:
-                prompt = trimmed(page_prompts(ref, inp, entries)[: columns - 1])
+                # What PAGE shows of its prompt: up to the first byte the
+                # console would obey, within a row.
+                prompt = re.split(b"[\a\b\t\n\r]", page_prompts(ref, inp, entries))[0]
+                prompt = trimmed(prompt[: columns - 1])
             if trimmed(cells[-1]) != prompt:
                 faults.append(f"waits for key {key} with {cells[-1]!r} on the last row, not its prompt {prompt!r}")
                 break

@@ -165,7 +165,11 @@ void show(int catalog_id) {
     screen.size = console_size();
     screen.size.rows = std::max(screen.size.rows, 1);
     screen.size.columns = std::max(screen.size.columns, 2);
+    // A catalog's prompt stops at its first byte that the console obeys
+    // rather than shows (a bell, a backspace, a tab, a line end), which
+    // would move the cursor where erasing it does not reach.
     std::string_view prompt = catalog_text(catalog_id, page_texts::prompt);
+    prompt = prompt.substr(0, prompt.find_first_of("\a\b\t\n\r"));
     screen.prompt = prompt.substr(0, static_cast<std::size_t>(screen.size.columns - 1));
     screen.rows_left = std::max(screen.size.rows - 1, 1);
     bool more = true;
