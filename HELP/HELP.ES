@@ -74,7 +74,7 @@ PREPARAR HELP EN DOS
 PREPARAR HELP EN WINDOWS
   Descomprima el ZIP de Windows en una carpeta propia, p. ej. C:\VELT
   (bajo Wine, en el directorio drive_c del prefijo), añada esa carpeta al
-  PATH y escriba VHELP COPY, como indica su README.TXT. VHELP.CMD ejecuta
+  PATH y escriba VHELP COPY, como indica su README.TXT. VHELP.EXE ejecuta
   bin\help.exe con LANG y NLSPATH fijados desde su propia carpeta: los
   textos de ayuda en el idioma de LANG cuando el ZIP los trae
   (es_ES.UTF-8, que Wine hereda de Linux, cuenta como ES), y si no, en

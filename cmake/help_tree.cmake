@@ -1,55 +1,19 @@
 # Copies the shipped help and catalog files (HELP/ and NLS/ of SOURCE, UTF-8
 # with LF line ends) into the build tree TREE in the bytes of its host:
-# unchanged for FORM=UTF8; for FORM=OEM in the bytes of code pages 437 and
-# 850 with CR LF line ends, refusing any character that has no place there
-# with its file and line. DOS=ON also refuses a name that is not 8.3. The
-# tree holds what the source holds, each index with its A-Z list added
-# (the source's index ends with the list's heading), and the copies of
-# topics under the other names a user types (help_aliases.cmake).
-#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -P help_tree.cmake
+# unchanged for FORM=UTF8; for FORM=OEM each language's files in the bytes
+# of its code page (to_code_page.cmake) with CR LF line ends, refusing any
+# character that has no place there with its file and line. DOS=ON also
+# refuses a name that is not 8.3. The tree holds what the source holds, each index naming HOST's command
+# (posix, win32 or dos: cmake/host_index.cmake) where it tells how to call
+# HELP and with its A-Z list added (the source's index ends with the list's
+# heading), and the copies of topics under the other names a user types
+# (help_aliases.cmake).
+#   cmake -DSOURCE=dir -DTREE=dir -DFORM=UTF8|OEM -DDOS=ON|OFF -DHOST=host -P help_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/oem_letters.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/help_aliases.cmake)
-
-# The line of the first byte of `hex` (bytes as pairs of hex digits) beyond
-# ASCII, counted from 1.
-function(line_of_first_high_byte hex out)
-  string(LENGTH "${hex}" length)
-  set(line 1)
-  set(at 0)
-  while(at LESS length)
-    string(SUBSTRING "${hex}" ${at} 2 pair)
-    if(pair MATCHES "^[89a-f]")
-      break()
-    elseif(pair STREQUAL "0a")
-      math(EXPR line "${line} + 1")
-    endif()
-    math(EXPR at "${at} + 2")
-  endwhile()
-  set(${out} ${line} PARENT_SCOPE)
-endfunction()
-
-# `text` in the bytes of the OEM code pages, with CR LF line ends.
-function(to_oem path text out)
-  set(rest "${text}")
-  foreach(pair IN LISTS HELP_OEM_LETTERS)
-    string(REGEX MATCH "^(.+)=([0-9]+)$" parsed "${pair}")
-    string(REPLACE "${CMAKE_MATCH_1}" "" rest "${rest}")
-  endforeach()
-  string(HEX "${rest}" hex)
-  if(hex MATCHES "^(..)*[89a-f]")
-    line_of_first_high_byte("${hex}" line)
-    message(FATAL_ERROR "${path}:${line}: a character that code pages 437 and 850 do not share")
-  endif()
-  foreach(pair IN LISTS HELP_OEM_LETTERS)
-    string(REGEX MATCH "^(.+)=([0-9]+)$" parsed "${pair}")
-    string(ASCII ${CMAKE_MATCH_2} byte)
-    string(REPLACE "${CMAKE_MATCH_1}" "${byte}" text "${text}")
-  endforeach()
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/host_index.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/to_code_page.cmake)
 
 # `text`, an index, with every topic of its groups once more at its end, in
 # the order of their names: each topic's first line, as its group has it.
@@ -112,11 +76,12 @@ foreach(dir HELP NLS)
     endif()
     file(READ ${SOURCE}/${dir}/${name} text)
     if(dir STREQUAL "HELP" AND name MATCHES "^INDEX\\.")
+      host_index("${text}" "${HOST}" text)
       index_with_list("${text}" text)
     endif()
     set(converted "${text}")
     if(FORM STREQUAL "OEM")
-      to_oem("${dir}/${name}" "${text}" converted)
+      to_code_page("${dir}/${name}" "${text}" converted)
     endif()
     foreach(copy IN LISTS copies)
       file(WRITE ${TREE}/${dir}/${copy} "${converted}")

@@ -1,7 +1,7 @@
 # The files that a Linux installation carries besides the program and its
 # help tree: velt-help, the command that runs HELP with the settings of a
 # Linux session (dist/linux/), its manual page and bash completion, the
-# licence, the README's part for users and the changelog.
+# licence, the README for its users and the changelog.
 #
 # A folder of its own (component "folder": `cmake --install`, the .tar.gz)
 # holds them beside bin/help, where man and bash find the page and the
@@ -14,23 +14,8 @@ set(linux_out ${CMAKE_BINARY_DIR}/dist/linux)
 configure_file(dist/linux/velt-help.1 ${linux_out}/velt-help.1 @ONLY)
 configure_file(dist/linux/changelog ${linux_out}/changelog @ONLY)
 
-# The README's part for users: from its section "Using it" to the next
-# section of the same level, "Layout".
-file(READ README.md readme)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
-string(FIND "${readme}" "## Using it\n" readme_from)
-string(FIND "${readme}" "\n## Layout\n" readme_to)
-if(readme_from LESS 0 OR readme_to LESS readme_from)
-  message(FATAL_ERROR "README.md: no section \"Using it\" before \"Layout\" for the users' README")
-endif()
-math(EXPR readme_length "${readme_to} + 1 - ${readme_from}")
-string(SUBSTRING "${readme}" ${readme_from} ${readme_length} readme_user)
-file(WRITE ${linux_out}/README.tmp "HELP ${PROJECT_VERSION} for Linux
-On Linux, call HELP as velt-help (see \"Using HELP from a Linux shell\"
-below, and man velt-help). The part of HELP's README for its users:
-
-${readme_user}")
-configure_file(${linux_out}/README.tmp ${linux_out}/README COPYONLY)
+# The README of a Linux installation, written for its users.
+configure_file(dist/linux/README ${linux_out}/README @ONLY)
 
 install(PROGRAMS dist/linux/velt-help DESTINATION bin COMPONENT folder)
 install(FILES ${linux_out}/velt-help.1 DESTINATION share/man/man1 COMPONENT folder)

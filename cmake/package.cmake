@@ -42,6 +42,8 @@ other external commands, in English, German, French and Spanish.
 The command velt-help runs it with the settings a Linux session needs,
 the language taken from the locale.")
   # The program is linked statically: it depends on no other package.
+  # Tab completes the topics where bash-completion loads its completion.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
 endif()
 include(CPack)

@@ -1,5 +1,6 @@
 // PAGE shows a text file a screen at a time, and its exit status is 0 after
-// it, or 1 when the file cannot be opened.
+// it, or 1 when the file cannot be opened (a help file that is not there
+// shows its folder's index first).
 #include "page/page.h"
 #include "platform/platform.h"
 

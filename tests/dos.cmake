@@ -50,10 +50,12 @@ target_link_libraries(screen_keys PRIVATE platform_host dos_run)
 set_target_properties(screen_keys PROPERTIES OUTPUT_NAME KEYS SUFFIX .EXE)
 dos_program_name(screen_keys KEYS)
 # PAGE.EXE: its screens after each key, its output to a file, its lines.
-add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox/dosbox_page_test.sh ${CMAKE_BINARY_DIR} ${src})
-# PAGE.EXE, packed, within 8 KB; HELP.EXE within 16 KiB.
+# A Polish and a Portuguese topic on the screen after KEYB set its code page.
+add_test(NAME dosbox_page_tests COMMAND bash ${src}/tests/dosbox/dosbox_page_test.sh ${CMAKE_BINARY_DIR} ${src}
+  ${CMAKE_COMMAND})
+# PAGE.EXE, packed, within 12 KB; HELP.EXE within 16 KiB.
 add_test(NAME dos_page_size
-  COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_BINARY_DIR}/BIN/PAGE.EXE -DLIMIT=8192 -P ${src}/tests/shared/file_size.cmake)
+  COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_BINARY_DIR}/BIN/PAGE.EXE -DLIMIT=12288 -P ${src}/tests/shared/file_size.cmake)
 add_test(NAME dos_help_size
   COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:help_program> -DLIMIT=16384 -P ${src}/tests/shared/file_size.cmake)
 # The packer of PAGE.EXE on images of its own.

@@ -3,12 +3,32 @@ REM Copies HELP from the folder it is run in into a new folder:
 REM INSTALL C:\VELT. It changes no file of the user's; it prints the
 REM lines for AUTOEXEC.BAT. (ECHO OFF without @, which DOS before 3.3
 REM does not know: the line itself is shown once.)
+REM Its own "/?" comes first: a command of the shell that saw it would
+REM show its own help instead. A blank splits the folder into two words,
+REM which DOS cannot quote. A folder that the same words name from BIN as
+REM from here is a whole path (C:\VELT); one that names another is
+REM relative (SUB, ..\SUB, C:SUB), and is removed again: the lines for
+REM AUTOEXEC.BAT must hold whole paths. \VELT, without its drive, is
+REM found below the root: \.\VELT is the same folder.
+IF "%1"=="/?" GOTO USAGE
 IF "%1"=="" GOTO USAGE
+IF NOT "%2"=="" GOTO TWO
 IF NOT EXIST BIN\HELP.EXE GOTO NOTHERE
 IF EXIST %1\NUL GOTO EXISTS
 IF EXIST %1 GOTO EXISTS
 MD %1
 IF NOT EXIST %1\NUL GOTO NOMAKE
+CD BIN
+IF EXIST %1\NUL GOTO WHOLE
+CD ..
+RD %1
+GOTO RELATIVE
+:WHOLE
+CD ..
+IF NOT EXIST \.%1\NUL GOTO DRIVE
+RD %1
+GOTO NODRIVE
+:DRIVE
 MD %1\BIN
 MD %1\HELP
 MD %1\NLS
@@ -27,11 +47,33 @@ ECHO   SET NLSPATH=%1\NLS
 ECHO   SET LANG=EN
 ECHO   SET PAGER=PAGE
 ECHO Then type HELP for the list of topics, HELP COPY for one of them.
-ECHO Under DOSBox, whose own HELP comes first: %1\BIN\HELP.EXE COPY
+ECHO Under DOSBox, whose own HELP comes first, type VHELP COPY.
+REM VHELP.BAT calls HELP.EXE by its whole path, which only now is known.
+REM (Last: DOSBox writes what follows a redirection to the screen, even
+REM when INSTALL's own output goes to a file.)
+ECHO %1\BIN\HELP.EXE %%1 %%2 %%3 %%4 %%5 %%6 %%7 %%8 %%9>> %1\BIN\VHELP.BAT
 GOTO END
 :USAGE
-ECHO Copies HELP into a new folder. Type INSTALL and the folder, for
-ECHO example INSTALL C:\VELT, in the folder that holds INSTALL.BAT.
+ECHO INSTALL copies HELP from the folder that holds INSTALL.BAT into a
+ECHO new folder, and prints the lines to add to AUTOEXEC.BAT:
+ECHO   INSTALL folder
+ECHO The folder is a whole path with its drive and without blanks, such
+ECHO as C:\VELT, and must not exist yet. Type it in the folder that holds
+ECHO INSTALL.BAT.
+GOTO END
+:TWO
+ECHO INSTALL: name one folder, without blanks: DOS takes a blank as the
+ECHO end of a name, so a path with one cannot be typed. For example
+ECHO INSTALL C:\VELT
+GOTO END
+:RELATIVE
+ECHO INSTALL: %1 is not a whole path: name the folder with its drive
+ECHO from the root, such as C:\VELT, so that the lines for AUTOEXEC.BAT
+ECHO find it from any folder.
+GOTO END
+:NODRIVE
+ECHO INSTALL: %1 has no drive: name the folder with its drive, such as
+ECHO C:%1, so that the lines for AUTOEXEC.BAT find it from any drive.
 GOTO END
 :NOTHERE
 ECHO INSTALL: no BIN\HELP.EXE here. Go to the folder that holds

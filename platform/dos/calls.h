@@ -1,5 +1,5 @@
 // Every call of DOS that the DOS program and its test programs (E2FILE,
-// LOWMEM) make from C++, for a tiny-model program: code, data and stack in
+// LOWMEM, KEYS) make from C++, for a tiny-model program: code, data and stack in
 // one segment, whose first 256 bytes are the program segment prefix. (The
 // start-up's processor check, which runs before any C++, makes its own two.)
 // Only the DOS build includes it.
@@ -14,6 +14,7 @@ using u16 = std::uint16_t;
 
 // The functions of int 21h, as the value of AH, that this program asks for.
 enum Function : u8 {
+    kSetTransferArea = 0x1A,     // DS:DX: where a file search puts what it found
     kGetVersion = 0x30,
     kGetSwitchCharacter = 0x37,  // AL = 0
     kCreate = 0x3C,
@@ -29,6 +30,8 @@ enum Function : u8 {
     kExec = 0x4B,                // AL = 0: load and run
     kExit = 0x4C,
     kChildStatus = 0x4D,
+    kFindFirst = 0x4E,           // CX: attributes, DS:DX: the pattern
+    kFindNext = 0x4F,
 };
 
 struct Registers {

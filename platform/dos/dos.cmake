@@ -69,11 +69,14 @@ dos_program_name(help_program HELP)
 
 # PAGE, the pager of the DOS installation that takes a file name, beside
 # HELP in BIN\: the DOS host's, with the catalog of HELP's library, its
-# image packed to stay within 8 KB (page/PAGE.IMG as linked).
-add_executable(page_program page/main.cpp page/page.cpp)
+# image packed to stay within 12 KB (page/PAGE.IMG as linked).
+add_executable(page_program page/main.cpp page/page.cpp page/pager.cpp)
 target_link_libraries(page_program PRIVATE help_core platform_host)
 help_texts(page_program page/page_texts.cmake page_texts)
 target_compile_options(page_program PRIVATE ${HELP_NO_EXCEPTIONS})
+# PAGE at the least size: PAGE.EXE stays within 12 KB, and a screen
+# still costs under 41,000 instructions (bench/page_instructions.py).
+set_source_files_properties(page/page.cpp page/pager.cpp PROPERTIES COMPILE_OPTIONS -Oz)
 set_target_properties(page_program PROPERTIES OUTPUT_NAME PAGE SUFFIX .IMG
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 dos_program_name(page_program PAGE)
@@ -86,5 +89,8 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/${HELP_BIN}/PAGE.EXE DESTINATION ${HELP_BIN
 configure_file(dist/dos/INSTALL.TXT ${CMAKE_BINARY_DIR}/dist/INSTALL.TXT @ONLY NEWLINE_STYLE DOS)
 configure_file(dist/dos/INSTALL.BAT ${CMAKE_BINARY_DIR}/dist/INSTALL.BAT @ONLY NEWLINE_STYLE DOS)
 configure_file(LICENSE ${CMAKE_BINARY_DIR}/dist/LICENSE.TXT @ONLY NEWLINE_STYLE DOS)
+configure_file(dist/dos/VHELP.BAT ${CMAKE_BINARY_DIR}/dist/VHELP.BAT @ONLY NEWLINE_STYLE DOS)
 install(FILES ${CMAKE_BINARY_DIR}/dist/INSTALL.TXT ${CMAKE_BINARY_DIR}/dist/INSTALL.BAT
   ${CMAKE_BINARY_DIR}/dist/LICENSE.TXT DESTINATION .)
+# VHELP.BAT, which INSTALL.BAT completes, beside HELP.EXE on the PATH.
+install(FILES ${CMAKE_BINARY_DIR}/dist/VHELP.BAT DESTINATION ${HELP_BIN})

@@ -104,6 +104,44 @@ int spawn_and_wait(const char* interpreter, Text& line) {
     return 0;
 }
 
+// The texts HELP writes (its catalogs, as the tree holds them) are in the
+// bytes of the PC's code page, whose letters 437 and 850 share; a console
+// takes bytes in its own code page, which need not be that one (a Windows
+// set to another, Wine on a UTF-8 terminal). To a console they go as
+// characters, a line feed as CR LF as the C runtime would write it. Returns
+// how many of the bytes went out, so that the rest can still go as bytes.
+std::size_t write_console(HANDLE console, std::string_view text) {
+    constexpr UINT kTreeCodePage = 850;
+    constexpr std::size_t kPiece = 512;
+    wchar_t wide_text[kPiece * 2];
+    std::size_t done = 0;
+    while (done < text.size()) {
+        // A code page of one byte a letter: a piece can end anywhere.
+        std::string_view piece = text.substr(done, kPiece);
+        std::size_t n = piece.size();
+        std::size_t length = 0;
+        std::size_t from = 0;
+        for (std::size_t at = 0; at <= n; ++at) {
+            if (at < n && piece[at] != '\n') continue;
+            if (at > from) {
+                int converted = MultiByteToWideChar(kTreeCodePage, 0, piece.data() + from, static_cast<int>(at - from),
+                                                    wide_text + length, static_cast<int>(kPiece * 2 - length));
+                if (converted <= 0) return done;
+                length += static_cast<std::size_t>(converted);
+            }
+            if (at < n) {
+                wide_text[length++] = L'\r';
+                wide_text[length++] = L'\n';
+            }
+            from = at + 1;
+        }
+        DWORD written = 0;
+        if (!WriteConsoleW(console, wide_text, static_cast<DWORD>(length), &written, nullptr)) return done;
+        done += n;
+    }
+    return done;
+}
+
 }  // namespace
 
 std::span<const char* const> platform_arguments(int, char**) {
@@ -175,8 +213,16 @@ void platform_text_close(TextFile& file) {
 }
 
 void platform_write(Stream stream, std::string_view text) {
-    // The C runtime's streams are in text mode: a line feed goes out as CR LF.
-    std::fwrite(text.data(), 1, text.size(), stream == Stream::Output ? stdout : stderr);
+    std::FILE* file = stream == Stream::Output ? stdout : stderr;
+    HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        std::fflush(file);
+        text.remove_prefix(write_console(handle, text));
+    }
+    // Redirected, the bytes go as they are. The C runtime's streams are in
+    // text mode: a line feed goes out as CR LF.
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file);
 }
 
 int platform_run_command(std::string_view command, std::string_view argument) {

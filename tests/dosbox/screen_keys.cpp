@@ -5,11 +5,14 @@
 // stands goes into FILE, then the next key. After PROGRAM ends the screen
 // goes there once more, and KEYS ends with PROGRAM's status (200: a wrong
 // call, 201: FILE could not be written, 203: PROGRAM could not be started).
-// KEYS: S is Space, E Enter, X Esc, any other letter its small letter; "-"
-// is none. When they run out, FILE says so and PROGRAM is handed Esc. Each
-// screen in FILE is its rows, each without its trailing blanks, with CR LF,
-// and a line "--" after them. For the DOS tests of PAGE: the screen read
-// after each key.
+// KEYS: S is Space, E Enter, X Esc, K Backspace, C Ctrl+C, T Tab, R
+// Shift+Tab, U Up, D Down, P PgUp, G PgDn, H Home, Z End; any other capital
+// its small letter, every other character itself; "-" is none. When they
+// run out, FILE says so and PROGRAM is handed Esc. Each screen in FILE is
+// its rows, each without its trailing blanks, with CR LF, and a line "--"
+// after them; a run of cells whose colours are not the screen's own (grey
+// on black) stands between "{" and "}". For the DOS tests of PAGE: the
+// screen read after each key.
 #include "platform/dos/calls.h"
 #include "platform/platform.h"
 #include "tests/dosbox/dos_run.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr u16 kVideoSegment = 0xB800;  // colour text modes
 constexpr u16 kBiosSegment = 0x40;
 constexpr u16 kKeyboardVector = 0x16 * 4;
+constexpr u8 kPlain = 0x07;  // the colours a mode set leaves on the screen
 
 char log_text[24000];
 u16 log_used = 0;
@@ -47,13 +51,19 @@ void log_screen() {
     u16 page = bios_word(0x4E);
     for (u16 row = 0; row < rows; ++row) {
         u16 at = static_cast<u16>(page + row * columns * 2);
+        auto plain = [&](u16 i) { return far_byte(kVideoSegment, static_cast<u16>(at + i * 2 + 1)) == kPlain; };
         u16 end = columns;
-        while (end > 0 && far_byte(kVideoSegment, static_cast<u16>(at + (end - 1) * 2)) == ' ') --end;
+        while (end > 0 && far_byte(kVideoSegment, static_cast<u16>(at + (end - 1) * 2)) == ' ' && plain(end - 1)) --end;
+        bool marked = false;
         for (u16 i = 0; i < end; ++i) {
+            if (plain(i) == marked) {
+                marked = !marked;
+                log_put(marked ? "{" : "}");
+            }
             char c = static_cast<char>(far_byte(kVideoSegment, static_cast<u16>(at + i * 2)));
             log_put({&c, 1});
         }
-        log_put("\r\n");
+        log_put(marked ? "}\r\n" : "\r\n");
     }
     log_put("--\r\n");
 }
@@ -103,9 +113,17 @@ u16 key_taken() {
         return 0x011B;
     }
     char key = keys[keys_given++];
-    if (key == 'S' || key == 's') return ' ';
-    if (key == 'E' || key == 'e') return '\r';
-    if (key == 'X' || key == 'x') return 0x1B;
+    // Each letter, and what int 16h gives for its key: the scan code in AH
+    // for a key without a character.
+    constexpr struct {
+        char letter;
+        u16 key;
+    } kKeys[] = {{'S', ' '},    {'E', '\r'},   {'X', 0x1B},   {'K', 0x08},   {'C', 0x03},
+                 {'T', '\t'},   {'R', 0x0F00}, {'U', 0x4800}, {'D', 0x5000}, {'P', 0x4900},
+                 {'G', 0x5100}, {'H', 0x4700}, {'Z', 0x4F00}};
+    for (auto k : kKeys) {
+        if (k.letter == key) return k.key;
+    }
     if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
     return static_cast<u8>(key);
 }

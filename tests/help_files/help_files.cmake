@@ -4,23 +4,28 @@
 # 80x25 screen by TYPE.
 #   cmake -DDIR=help-directory -DEOL=LF|CRLF [-DFORM=UTF8|OEM]
 #         [-DSOURCE=source-help-directory] [-DWORDS=word-table]
-#         [-DALIASES=alias-table [-DDOS=ON]]
+#         [-DALIASES=alias-table [-DDOS=ON]] [-DHOST=posix|win32|dos]
 #         [-DCATALOGS=catalog-directory -DCATALOG_SOURCE=its-source] -P help_files.cmake
 # EOL is how lines end in DIR: LF in the source tree, CR LF in the DOS and
 # Windows trees. FORM is how its letters are written: UTF-8 in the source
-# (the default), the bytes of code pages 437 and 850 in those trees, which
-# are read back here by this check's own table. With SOURCE, every file of
+# (the default), in those trees the bytes of each language's code page
+# (below: Portuguese in 850, Polish in 852, the others in the letters that
+# 437 and 850 share), which are read back here by this check's own tables.
+# With SOURCE, every file of
 # DIR must read back to exactly the same text as its source.
 # ALIASES marks a tree the build wrote, DOS=ON the DOS one: each index ends
 # with its A-Z list, and each name of the alias table has its topic's files
 # under its own name (on DOS the name cut to eight letters), which read back
 # to that topic's source.
+# With HOST too, a host's tree, whose indexes name that host's command
+# where they tell how to call HELP (the build's table,
+# cmake/host_index.cmake): each must name its example.
 # Every fault found is reported; the script fails when there is one.
 #
 # The rules of one file:
 # - ASCII printable characters and line ends only (no tab, no other
-#   control), and in a language other than English the letters that code
-#   pages 437 and 850 share;
+#   control), and in a language other than English the letters of its
+#   code page;
 # - lines of at most 79 characters (a letter counts one), no blank at the
 #   end of a line, the last line ended and no empty line after it;
 # - at most 23 lines (one screen), or 46 for the topics listed in
@@ -49,14 +54,52 @@ if(NOT FORM STREQUAL "UTF8" AND NOT FORM STREQUAL "OEM")
   message(FATAL_ERROR "help_files.cmake: FORM must be UTF8 or OEM")
 endif()
 
-# The letters beyond ASCII, by their byte in code pages 437 and 850, where
-# the two agree. (The build has a table of its own: this one reads back what
-# the build wrote, and so must not share its faults.)
-set(letters
-  128=Ç 129=ü 130=é 131=â 132=ä 133=à 134=å 135=ç 136=ê 137=ë 138=è 139=ï
-  140=î 141=ì 142=Ä 143=Å 144=É 145=æ 146=Æ 147=ô 148=ö 149=ò 150=û 151=ù
-  152=ÿ 153=Ö 154=Ü 160=á 161=í 162=ó 163=ú 164=ñ 165=Ñ 168=¿ 173=¡ 174=«
-  175=» 225=ß)
+# The letters beyond ASCII of each code page, row by row from byte 0x80,
+# "-" where a byte is no letter. (The build has tables of its own: these
+# read back what the build wrote, and so must not share their faults.)
+set(rows_437
+  "Ç ü é â ä à å ç ê ë è ï î ì Ä Å" "É æ Æ ô ö ò û ù ÿ Ö Ü - - - - -"
+  "á í ó ú ñ Ñ ª º ¿ - - - - ¡ « »" "- - - - - - - - - - - - - - - -"
+  "- - - - - - - - - - - - - - - -" "- - - - - - - - - - - - - - - -"
+  "- ß - - - - µ - - - - - - - - -" "- - - - - - - - - - - - - - - -")
+set(rows_850
+  "Ç ü é â ä à å ç ê ë è ï î ì Ä Å" "É æ Æ ô ö ò û ù ÿ Ö Ü ø - Ø - -"
+  "á í ó ú ñ Ñ ª º ¿ - - - - ¡ « »" "- - - - - Á Â À - - - - - - - -"
+  "- - - - - - ã Ã - - - - - - - -" "ð Ð Ê Ë È ı Í Î Ï - - - - - Ì -"
+  "Ó ß Ô Ò õ Õ µ þ Þ Ú Û Ù ý Ý - -" "- - - - - - - - - - - - - - - -")
+set(rows_852
+  "Ç ü é â ä ů ć ç ł ë Ő ő î Ź Ä Ć" "É Ĺ ĺ ô ö Ľ ľ Ś ś Ö Ü Ť ť Ł - č"
+  "á í ó ú Ą ą Ž ž Ę ę - ź Č ş « »" "- - - - - Á Â Ě Ş - - - - Ż ż -"
+  "- - - - - - Ă ă - - - - - - - -" "đ Đ Ď Ë ď Ň Í Î ě - - - - Ţ Ů -"
+  "Ó ß Ô Ń ń ň Š š Ŕ Ú ŕ Ű ý Ý ţ -" "- - - - - - - - - - - ű Ř ř - -")
+# Each code page's letters as BYTE=LETTER; 437_850 are those that stand at
+# the same byte in 437 and in 850, so that a file reads right on either.
+foreach(page 437 850 852)
+  set(letters_${page} "")
+  set(byte 128)
+  foreach(row IN LISTS rows_${page})
+    string(REPLACE " " ";" cells "${row}")
+    foreach(cell IN LISTS cells)
+      if(NOT cell STREQUAL "-")
+        list(APPEND letters_${page} "${byte}=${cell}")
+      endif()
+      math(EXPR byte "${byte} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+set(letters_437_850 "")
+foreach(pair IN LISTS letters_437)
+  if(pair IN_LIST letters_850)
+    list(APPEND letters_437_850 "${pair}")
+  endif()
+endforeach()
+set(page_name_437_850 "code pages 437 and 850")
+set(page_name_850 "code page 850")
+set(page_name_852 "code page 852")
+# The code page of each language's files in the DOS and Windows trees, the
+# one its country's DOS used; the letters a source file may hold are those
+# of its language's code page.
+set(code_pages EN=437_850 DE=437_850 FR=437_850 ES=437_850 IT=437_850 NL=437_850 PT=850 PL=852)
 
 # WORDS names a file that sets words_XX for a language XX: words that it
 # writes with its letters, as STAND-IN=WORD. The stand-in in ASCII must be
@@ -102,20 +145,31 @@ endfunction()
 # the alphabet or of the line ends.
 function(read_help_file path language out counted)
   file(READ "${path}" raw)
+  set(page "")
+  foreach(pair IN LISTS code_pages)
+    if(pair MATCHES "^([^=]+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL language)
+      set(page ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+  set(letters "")
+  if(page STREQUAL "")
+    fault("${path}: the language ${language} has no code page in this check")
+    set(page 437_850)
+  elseif(NOT language STREQUAL "EN")
+    set(letters ${letters_${page}})
+  endif()
   # Each letter as one ASCII character, for the rules and for lengths: in
   # the OEM form its byte, in the source its UTF-8.
   set(plain "${raw}")
-  if(NOT language STREQUAL "EN")
-    foreach(pair IN LISTS letters)
-      string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
-      set(letter "${CMAKE_MATCH_2}")
-      if(FORM STREQUAL "OEM")
-        string(ASCII ${CMAKE_MATCH_1} letter)
-      endif()
-      string(REPLACE "${letter}" "~" plain "${plain}")
-    endforeach()
-  endif()
-  if(FORM STREQUAL "OEM" AND NOT language STREQUAL "EN")
+  foreach(pair IN LISTS letters)
+    string(REGEX MATCH "^([0-9]+)=(.+)$" parsed "${pair}")
+    set(letter "${CMAKE_MATCH_2}")
+    if(FORM STREQUAL "OEM")
+      string(ASCII ${CMAKE_MATCH_1} letter)
+    endif()
+    string(REPLACE "${letter}" "~" plain "${plain}")
+  endforeach()
+  if(FORM STREQUAL "OEM")
     # Read back into UTF-8 by way of a mark for each letter: the bytes of a
     # letter already in UTF-8 (ä is C3 A4) would otherwise be taken for
     # other letters' bytes (A4 is ñ). The mark holds control characters,
@@ -139,7 +193,7 @@ function(read_help_file path language out counted)
     if(language STREQUAL "EN")
       fault("${path}:${where} is not printable ASCII")
     else()
-      fault("${path}:${where} is neither printable ASCII nor a letter of code pages 437 and 850")
+      fault("${path}:${where} is neither printable ASCII nor a letter of ${page_name_${page}}")
     endif()
   endif()
   # (file(READ) of text drops carriage returns: the line ends are told from
@@ -160,12 +214,24 @@ function(read_help_file path language out counted)
   set(${counted} "${plain}" PARENT_SCOPE)
 endfunction()
 
-# A file of the tree must read back to its source's text.
+if(HOST)
+  include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/host_index.cmake")
+endif()
+
+# A file of the tree must read back to its source's text, an index of a
+# host's tree to the source as that host's index.
 function(check_source path file text)
   if(NOT SOURCE)
     return()
   endif()
   file(READ "${SOURCE}/${file}" source_text)
+  if(HOST AND file MATCHES "^INDEX\\.")
+    host_index("${source_text}" "${HOST}" source_text)
+    string(FIND "${text}" "${HELP_HOST_EXAMPLE_${HOST}}" named)
+    if(named LESS 0)
+      fault("${path}: does not name ${HELP_HOST_EXAMPLE_${HOST}}")
+    endif()
+  endif()
   if(NOT text STREQUAL source_text)
     fault("${path}: does not read back to ${SOURCE}/${file}")
   endif()

@@ -1,6 +1,9 @@
 # The help set check on small help directories, each sound but for one
 # fault, which the check must name; and on a sound one, in LF and in CR LF.
-#   cmake -DCHECK=help_files.cmake -DSCRATCH=empty-directory -P help_files_test.cmake
+#   cmake -DCHECK=help_files.cmake -DSCRATCH=empty-directory
+#         [-DCONVERT=cmake/to_code_page.cmake] -P help_files_test.cmake
+# With CONVERT, small source trees also go through the build's conversion
+# into each language's code page, and what it writes through the check.
 cmake_minimum_required(VERSION 3.25)
 if(NOT CHECK OR NOT SCRATCH)
   message(FATAL_ERROR "help_files_test.cmake: CHECK and SCRATCH must be given")
@@ -141,6 +144,102 @@ expect("letters whose UTF-8 holds another's byte" CRLF ok
 make_tree("${source}" LF "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
 expect("a tree that does not" CRLF "DEL.DE: does not read back"
   "DEL.DE=RAW:DEL - Loscht.\r\n\r\nSiehe auch: COPY\r\n")
+
+# Each language in the code page its DOS used: Portuguese in 850, Polish
+# in 852, the others in the letters 437 and 850 share. One byte is another
+# letter in each (0x88: ê in 437 and 850, ł in 852), and each file reads
+# back by its own language's table.
+unset(check_options)
+set(pt_files "INDEX.PT=INDICE\n\n  COPY      Copia arquivos\n  DEL       Apaga arquivos\n"
+  "COPY.PT=COPY - Copia arquivos.\n\nSintaxe:\n  COPY origem destino\n\nVeja também: DEL\n"
+  "DEL.PT=DEL - Apaga arquivos.\n\nVeja também: COPY\n")
+set(pl_files "INDEX.PL=SPIS\n\n  COPY      Kopiuje pliki\n  DEL       Usuwa pliki\n"
+  "COPY.PL=COPY - Kopiuje pliki.\n\nSkładnia:\n  COPY źródło cel\n\nZobacz też: DEL\n"
+  "DEL.PL=DEL - Usuwa pliki.\n\nZobacz też: COPY\n")
+expect("a Portuguese source" LF ok ${pt_files} "DEL.PT=DEL - Apaga arquivos, não pastas.\n\nVeja também: COPY\n")
+expect("a Polish source" LF ok ${pl_files} "DEL.PL=DEL - Usuwa pliki, łącznie z ukrytymi.\n\nZobacz też: COPY\n")
+expect("a Polish letter in a German source" LF "DEL.DE:3: byte 0xc5 is neither printable ASCII nor a letter of code pages 437 and 850"
+  "DEL.DE=DEL - Loescht.\n\nSiehe auch: COPY, ł\n")
+expect("a Polish letter in a Portuguese source" LF "DEL.PT:1: byte 0xc5 is neither printable ASCII nor a letter of code page 850"
+  ${pt_files} "DEL.PT=DEL - Apaga arquivos, ł.\n\nVeja também: COPY\n")
+expect("a German letter that 852 lacks in a Polish source" LF "DEL.PL:1: byte 0xc3 is neither printable ASCII nor a letter of code page 852"
+  ${pl_files} "DEL.PL=DEL - Usuwa pliki, à.\n\nZobacz też: COPY\n")
+expect("a quotation mark that 850 lacks in a Portuguese source" LF "DEL.PT:1: byte 0xe2 is neither printable ASCII nor a letter of code page 850"
+  ${pt_files} "DEL.PT=DEL - Apaga “arquivos”.\n\nVeja também: COPY\n")
+set(check_options -DFORM=OEM)
+string(ASCII 177 iso_a_ogonek)  # ą in ISO 8859-2 and its Windows code page, not in 852
+string(ASCII 157 cp852_l_stroke)  # Ł in 852, no letter in 437 or 850
+expect("a Polish letter in ISO 8859-2 bytes in the DOS tree" CRLF "DEL.PL:1: byte 0xb1 is neither printable ASCII nor a letter of code page 852"
+  ${pl_files} "DEL.PL=RAW:DEL - Usuwa pliki, ${iso_a_ogonek}.\r\n\r\nZobacz też: COPY\r\n")
+expect("a Polish letter of 852 in a German file of the DOS tree" CRLF "DEL.DE:1: byte 0x9d is neither printable ASCII nor a letter of code pages 437 and 850"
+  ${pl_files} "DEL.DE=RAW:DEL - L${cp852_l_stroke}.\r\n\r\nSiehe auch: COPY\r\n")
+unset(check_options)
+
+# The build's conversion (CONVERT, to_code_page.cmake) of a small source
+# tree, then the set check on what it wrote, read back to the source.
+# converted(NAME EXPECTED FILE HEX CHANGES...): EXPECTED "ok": FILE of the
+# converted tree holds the bytes HEX (pairs of hex digits) and the tree
+# reads back to its source; otherwise a piece of the error that the
+# conversion must stop with.
+function(converted name expected file hex)
+  set(source "${SCRATCH}/convert_source")
+  set(tree "${SCRATCH}/convert_tree")
+  make_tree("${source}" LF ${ARGN})
+  file(REMOVE_RECURSE "${tree}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DTREE=${tree} -P ${CONVERT}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(REPLACE "\n" " " said "${out}${err}")
+  string(REGEX REPLACE " +" " " said "${said}")
+  set(wrong "")
+  if(NOT expected STREQUAL "ok")
+    string(FIND "${said}" "${expected}" at)
+    if(status EQUAL 0 OR at LESS 0)
+      set(wrong "expected the conversion to stop naming \"${expected}\", got status ${status}: ${said}")
+    endif()
+  elseif(NOT status EQUAL 0)
+    set(wrong "the conversion failed: ${said}")
+  else()
+    file(READ "${tree}/${file}" bytes HEX)
+    string(FIND "${bytes}" "${hex}" at)
+    if(at LESS 0)
+      set(wrong "${file} does not hold the bytes ${hex}: ${bytes}")
+    else()
+      execute_process(COMMAND ${CMAKE_COMMAND} -DDIR=${tree} -DEOL=CRLF -DFORM=OEM -DSOURCE=${source} -P ${CHECK}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+      if(NOT status EQUAL 0)
+        string(REPLACE "\n" " " said "${out}${err}")
+        set(wrong "the converted tree does not pass the check: ${said}")
+      endif()
+    endif()
+  endif()
+  if(wrong)
+    message(SEND_ERROR "${name}: ${wrong}")
+    math(EXPR n "${failures} + 1")
+    set(failures ${n} PARENT_SCOPE)
+  else()
+    message(STATUS "ok: ${name}")
+  endif()
+endfunction()
+if(CONVERT)
+  converted("ã of a Portuguese file in 850's byte" ok DEL.PT "6ec66f" ${pt_files}
+    "DEL.PT=DEL - Apaga arquivos, não pastas.\n\nVeja também: COPY\n")
+  converted("ł of a Polish file in 852's byte" ok DEL.PL "88" ${pl_files}
+    "DEL.PL=DEL - Usuwa pliki, łącznie z ukrytymi.\n\nZobacz też: COPY\n")
+  # ł and ê have one byte, each in its own language's code page.
+  converted("one byte, ł in Polish and ê in German" ok DEL.DE "2c20882e" ${pl_files}
+    "DEL.PL=DEL - Usuwa pliki, ł.\n\nZobacz też: COPY\n" "DEL.DE=DEL - Loescht, ê.\n\nSiehe auch: COPY\n")
+  converted("the shared letters unchanged in 437 and 850" ok DEL.DE "4c947363" "DEL.DE=DEL - Löscht.\n\nSiehe auch: COPY\n")
+  converted("a Polish letter in a German file" "DEL.DE:3: \"ł\" is not among the letters of DE" - -
+    "DEL.DE=DEL - Loescht.\n\nSiehe auch: COPY, ł\n")
+  converted("a capital that 437 lacks in a German file" "DEL.DE:1: \"È\" is not among the letters of DE" - -
+    "DEL.DE=DEL - È.\n\nSiehe auch: COPY\n")
+  converted("a quotation mark that 850 lacks in a Portuguese file" "DEL.PT:2: \"“\" is not among the letters of PT" - -
+    ${pt_files} "DEL.PT=DEL - Apaga arquivos,\n“todos”.\n\nVeja também: COPY\n")
+  converted("a letter that 852 lacks in a Polish file" "COPY.PL:4: \"ñ\" is not among the letters of PL" - -
+    ${pl_files} "COPY.PL=COPY - Kopiuje pliki.\n\nSkładnia:\n  COPY źródło año\n\nZobacz też: DEL\n")
+  converted("a language without a code page" "DEL.XX: the language XX has no code page" - -
+    "DEL.XX=DEL - x\n")
+endif()
 
 # A tree the build wrote: each index ends with its A-Z list, and the other
 # names of a topic hold its text (on DOS under the name DOS cuts).

@@ -5,7 +5,7 @@
 # moved, the .deb checked by lintian, installed with dpkg (in a root of its
 # own) and removed again, leaving nothing behind. Each is set up as its own
 # text says and HELP run through the command that text names (INSTALL.BAT
-# and HELP.EXE, VHELP.CMD, velt-help). Each package must hold exactly its
+# and HELP.EXE, VHELP.EXE, velt-help). Each package must hold exactly its
 # files, HELP/ and NLS/ of the source whole. The texts HELP prints are made
 # from the source by expected_texts.cmake into the check's own folder.
 # Usage: package_test.sh PACKAGE_DIR SOURCE_DIR VERSION
@@ -33,10 +33,12 @@ oem usage_de_oem "$usage_de" || exit 1
 french=$source/HELP/FOR.FR
 oem_file "$french" "$work/french.oem" || exit 1
 # A copy of the help tree, as a package holds it, must read back to the
-# source: the same texts in the bytes of its host.
+# source: the same texts in the bytes of its host, its indexes naming the
+# host's command.
 tree_reads_back() {
-  local what=$1 velt=$2 eol=$3 form=$4 dos=${5:-OFF}
-  if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" \
+  local what=$1 velt=$2 eol=$3 form=$4 host=$5 dos=OFF
+  [ "$host" = dos ] && dos=ON
+  if cmake -DDIR="$velt/HELP" -DEOL="$eol" -DFORM="$form" -DSOURCE="$source/HELP" -DHOST="$host" \
       -DALIASES="$source/cmake/help_aliases.cmake" -DDOS="$dos" \
       -DCATALOGS="$velt/NLS" -DCATALOG_SOURCE="$source/NLS" \
       -P "$source/tests/help_files/help_files.cmake" >"$work/tree.log" 2>&1; then
@@ -73,7 +75,8 @@ drive=$work/dos/c unpacked=$work/dos/c/TEMP/VELT
 mkdir -p "$unpacked"
 unzip -Z1 "$zip" >"$work/dos/list"
 mapfile -t expected < <(shipped "" ON)
-same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE INSTALL.BAT INSTALL.TXT LICENSE.TXT "${expected[@]}"
+same_files "the DOS ZIP" "$work/dos/list" BIN/HELP.EXE BIN/PAGE.EXE BIN/VHELP.BAT INSTALL.BAT INSTALL.TXT LICENSE.TXT \
+  "${expected[@]}"
 if grep -v '/$' "$work/dos/list" | grep -Evq '^([A-Z]+/)?[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$'; then
   fail "the DOS ZIP holds a name that is not 8.3"
 else
@@ -104,24 +107,29 @@ check_that "INSTALL.TXT: step 1 goes to C:\\TEMP\\VELT and runs INSTALL C:\\VELT
   test "${step1[*]}" = 'C: CD \TEMP\VELT INSTALL C:\VELT'
 check_that "INSTALL.TXT: step 2 sets PATH, NLSPATH, LANG and PAGER=PAGE" \
   test "${step2[*]}" = 'SET PATH=%PATH%;C:\VELT\BIN SET NLSPATH=C:\VELT\NLS SET LANG=EN SET PAGER=PAGE'
-check_that "INSTALL.TXT: under DOSBox HELP.EXE is called by its path" \
-  test "${dosbox[*]}" = 'C:\VELT\BIN\HELP.EXE COPY'
+check_that "INSTALL.TXT: under DOSBox HELP is called as VHELP" test "${dosbox[*]}" = 'VHELP COPY'
 # Step 1, its INSTALL with its output in a file (COMMAND /C: a batch
 # file's output is redirected only so); then INSTALL again into the folder
-# it made, into a folder of other files, without a folder, and from
-# another folder than its own.
+# it made, into a folder of other files, without a folder, with /?, with a
+# path that holds a blank, with relative paths and one without its drive,
+# and from another folder than its own.
 mkdir "$drive/OTHER"
 printf 'a file of the user'"'"'s\r\n' >"$drive/OTHER/MINE.TXT"
 {
   printf '%s\r\n' '@echo off' "${step1[@]:0:2}" "COMMAND /C ${step1[2]} > C:\\INSTALL.OUT" \
     'COMMAND /C INSTALL C:\VELT > C:\AGAIN.OUT' 'COMMAND /C INSTALL C:\OTHER > C:\OTHER.OUT' \
-    'COMMAND /C INSTALL > C:\USAGE.OUT' 'CD \' 'COMMAND /C C:\TEMP\VELT\INSTALL C:\NEW > C:\NOTHERE.OUT' 'exit'
+    'COMMAND /C INSTALL > C:\USAGE.OUT' 'COMMAND /C INSTALL /? > C:\ASKED.OUT' \
+    'COMMAND /C INSTALL "C:\Q DIR" > C:\BLANK.OUT' 'COMMAND /C INSTALL SUB > C:\SUB.OUT' \
+    'COMMAND /C INSTALL ..\UP > C:\UP.OUT' 'COMMAND /C INSTALL C:SUB > C:\CSUB.OUT' \
+    'COMMAND /C INSTALL \ROOT > C:\ROOT.OUT' \
+    'CD \' 'COMMAND /C C:\TEMP\VELT\INSTALL C:\NEW > C:\NOTHERE.OUT' 'exit'
 } >"$drive/RUN.BAT"
 dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
 installed=$drive/VELT
 # DOS's COPY writes names in capitals (help.DE becomes HELP.DE): the
 # names are compared in any case, each pair of files byte for byte.
-listing() { (cd "$1" 2>/dev/null && find . -type f ! -name INSTALL.BAT | awk '{ print toupper($0), $0 }' | sort); }
+# VHELP.BAT gets its last line from INSTALL, and is compared below.
+listing() { (cd "$1" 2>/dev/null && find . -type f ! -name INSTALL.BAT ! -name VHELP.BAT | awk '{ print toupper($0), $0 }' | sort); }
 listing "$unpacked" >"$work/dos/unpacked.list"
 listing "$installed" >"$work/dos/installed.list"
 if cmp -s <(cut -d' ' -f1 "$work/dos/unpacked.list") <(cut -d' ' -f1 "$work/dos/installed.list") &&
@@ -138,17 +146,43 @@ expect_file "INSTALL C:\\VELT prints the lines of step 2" <(printf '%s\n' "${ste
 check_that "INSTALL into a folder that exists is refused" grep -q 'C:\\VELT exists already' "$drive/AGAIN.OUT"
 check_that "INSTALL into a folder of other files is refused and leaves it as it was" \
   test "$(grep -c 'C:\\OTHER exists already' "$drive/OTHER.OUT")/$(ls "$drive/OTHER")" = 1/MINE.TXT
-check_that "INSTALL without a folder tells how to call it" grep -q 'example INSTALL C:\\VELT' "$drive/USAGE.OUT"
+check_that "INSTALL without a folder tells how to call it" grep -q '^  INSTALL folder' "$drive/USAGE.OUT"
+check_that "INSTALL /? prints INSTALL's own usage and makes nothing" \
+  test "$(tr -d '\r' <"$drive/ASKED.OUT" | grep -c '^  INSTALL folder$\|cannot\|IF\|MD')/$(ls "$unpacked" | tr '\n' ' ')" = \
+  "1/$(grep -v '/$' "$work/dos/list" | cut -d/ -f1 | sort -u | tr '\n' ' ')"
+expect_file "INSTALL /? prints the same usage as INSTALL alone" "$drive/USAGE.OUT" "$drive/ASKED.OUT"
+# refused OUTPUT WHY MADE...: INSTALL printed the line of WHY, and none of
+# the folders MADE (relative to the drive) was made or kept.
+refused() {
+  local output=$1 why=$2 made
+  shift 2
+  for made in "$@"; do [ -e "$drive/$made" ] && return 1; done
+  grep -q "$why" "$drive/$output"
+}
+check_that "INSTALL \"C:\\Q DIR\": a path with a blank is refused, and makes nothing" \
+  refused BLANK.OUT 'INSTALL: name one folder, without blanks' Q 'Q DIR' '"C:' 
+check_that "INSTALL SUB: a relative path is refused and removed" \
+  refused SUB.OUT 'INSTALL: SUB is not a whole path' TEMP/VELT/SUB
+check_that "INSTALL ..\\UP: a relative path is refused and removed" \
+  refused UP.OUT 'INSTALL: ..\\UP is not a whole path' TEMP/UP
+check_that "INSTALL C:SUB: a path relative to a drive's folder is refused and removed" \
+  refused CSUB.OUT 'INSTALL: C:SUB is not a whole path' TEMP/VELT/SUB
+check_that "INSTALL \\ROOT: a path without its drive is refused and removed" \
+  refused ROOT.OUT 'INSTALL: \\ROOT has no drive' ROOT
+# VHELP.BAT, completed by INSTALL, calls HELP.EXE by the whole path.
+expect_file "INSTALL completes VHELP.BAT with the call of HELP.EXE by its whole path" \
+  <(cat "$unpacked/BIN/VHELP.BAT"; printf 'C:\\VELT\\BIN\\HELP.EXE %%1 %%2 %%3 %%4 %%5 %%6 %%7 %%8 %%9\r\n') \
+  "$installed/BIN/VHELP.BAT"
 check_that "INSTALL away from its files is refused and makes nothing" \
   test "$(grep -c 'no BIN\\HELP.EXE here' "$drive/NOTHERE.OUT")" = 1 -a ! -e "$drive/NEW"
-tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM ON
+tree_reads_back "the DOS ZIP installed" "$installed" CRLF OEM dos
 # Step 2's lines as INSTALL printed them, then the first topic as
 # INSTALL.TXT calls it under DOSBox (PAGE, its output a file, copies it
 # whole); then HELP in each language, its catalog along NLSPATH, and PAGE
 # named without its folder.
 mapfile -t printed <"$work/dos/printed"
 {
-  printf '%s\r\n' '@echo off' "${printed[@]}" "${dosbox[0]} > C:\\FIRST.TXT"
+  printf '%s\r\n' '@echo off' "${printed[@]}" "COMMAND /C ${dosbox[0]} > C:\\FIRST.TXT"
   printf '%s\r\n' 'set PAGER=TYPE' 'set LANG=EN' 'C:\VELT\BIN\HELP.EXE help > C:\EN.TXT' \
     'set LANG=DE' 'C:\VELT\BIN\HELP.EXE > C:\DE.TXT' \
     'set LANG=FR' 'C:\VELT\BIN\HELP.EXE for > C:\FR.TXT' 'set LANG=DE' \
@@ -157,7 +191,7 @@ mapfile -t printed <"$work/dos/printed"
     'exit'
 } >"$drive/RUN.BAT"
 dosbox_run "$work/dos" "$drive" 120 || { fail "DOSBox did not end by itself:"; cat "$work/dos/dosbox.log"; }
-expect_file "the DOS ZIP: after INSTALL and its lines, COPY through PAGE" "$installed/HELP/COPY.EN" "$drive/FIRST.TXT"
+expect_file "the DOS ZIP: after INSTALL and its lines, VHELP COPY through PAGE" "$installed/HELP/COPY.EN" "$drive/FIRST.TXT"
 expect_file "the DOS ZIP: HELP help shows the manual" "$installed/HELP/HELP.EN" "$drive/EN.TXT"
 expect_file "the DOS ZIP: HELP in German shows the German index" "$installed/HELP/INDEX.DE" "$drive/DE.TXT"
 expect_file "the DOS ZIP: a French topic through TYPE, in code page 850 bytes" "$work/french.oem" "$drive/FR.TXT"
@@ -170,19 +204,19 @@ expect_file "the DOS ZIP: PAGE, found along PATH, copies the manual whole to a f
 
 # The Windows ZIP, unpacked as README.TXT says into a folder whose path
 # holds a blank, C:\My Tools\VELT of a Wine prefix of its own, that folder
-# on the PATH (WINEPATH), and HELP run through VHELP.CMD in the session's
+# on the PATH (WINEPATH), and HELP run through VHELP.EXE in the session's
 # LANG, as Wine hands it on.
 zip=$packages/$name-$version-windows.zip
 prefix=$(mktemp -d "$work/wine-XXXXXX") || exit 1
 wine_new_prefix "$wine" "$prefix" || { fail "no Wine prefix could be made in $prefix"; exit 1; }
 unzip -Z1 "$zip" >"$work/windows.list"
 mapfile -t expected < <(shipped "")
-same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.CMD "${expected[@]}"
+same_files "the Windows ZIP" "$work/windows.list" bin/help.exe LICENSE.txt README.TXT VHELP.EXE "${expected[@]}"
 velt="$prefix/drive_c/My Tools/VELT"
 mkdir -p "$velt"
 unzip -q "$zip" -d "$velt"
-tree_reads_back "the Windows ZIP" "$velt" CRLF OEM
-for file in README.TXT VHELP.CMD LICENSE.txt; do
+tree_reads_back "the Windows ZIP" "$velt" CRLF OEM win32
+for file in README.TXT LICENSE.txt; do
   check_that "the Windows ZIP: $file ends its lines in CR LF" \
     test "$(tr -cd '\n' <"$velt/$file" | wc -c)" = "$(grep -c $'\r$' "$velt/$file")"
 done
@@ -202,8 +236,10 @@ vhelp env LANG=de_DE.UTF-8 timeout -k 5 60 "$wine" cmd /c vhelp '/?' >"$work/win
 status=$?
 expect_file "the Windows ZIP: its German catalog under LANG=de_DE.UTF-8" <(printf '%s' "$usage_de_oem") "$work/windows.err"
 check_that "the Windows ZIP: VHELP /? ends with status 0" test $status = 0
-vhelp env LANG=DE timeout -k 5 60 "$wine" cmd /c 'C:\My Tools\VELT\VHELP.CMD' one two >"$work/windows.out" 2>&1
-check_that "the Windows ZIP: VHELP.CMD called by its path ends with HELP's status" test $? = 1
+vhelp env LANG=DE timeout -k 5 60 "$wine" 'C:\My Tools\VELT\VHELP.EXE' one two >"$work/windows.out" 2>&1
+check_that "the Windows ZIP: VHELP.EXE called by its path ends with HELP's status" test $? = 1
+grep -q 'Space shows the next screen' "$velt/README.TXT" &&
+  ok "README.TXT names MORE's keys" || fail "README.TXT names MORE's keys"
 # VHELP's languages: the session's LANG ("-" for none) and the index shown.
 while read -r lang index; do
   [ -n "$lang" ] || continue
@@ -243,7 +279,14 @@ run_linux() {
   expect_file "$where: its German catalog under HELP_LANG=de" <(printf '%s' "$usage_de") "$work/linux.err"
   "${session[@]}" timeout -k 5 30 "$command" one two 2>/dev/null
   check_that "$where: velt-help ends with HELP's status" test $? = 1
-  tree_reads_back "$where" "$velt" LF UTF8
+  # What velt-help answers itself from the installed index and texts.
+  "${session[@]}" timeout -k 5 30 "$command" xcpy >"$work/linux.out" 2>"$work/linux.err"
+  check_that "$where: velt-help xcpy names XCOPY, runs no pager and ends with status 1" \
+    test $?/"$(grep -c '^Nearest topics: XCOPY$' "$work/linux.err")"/"$(wc -c <"$work/linux.out")" = 1/1/0
+  "${session[@]}" LANG=de_DE.UTF-8 timeout -k 5 30 "$command" -k xcopy >"$work/linux.out"
+  check_that "$where: velt-help -k xcopy lists XCOPY's line of the German index" \
+    grep -qxF "$(sed -n 's/^  \(XCOPY .*\)$/\1/p' "$source/HELP/INDEX.DE")" "$work/linux.out"
+  tree_reads_back "$where" "$velt" LF UTF8 posix
 }
 # Topic names completed by bash from the index of the velt-help on PATH.
 completes() {
@@ -287,18 +330,20 @@ check_that "the .deb: its Description has lines of at most 80 columns and a para
 mkdir -p "$work/lintian-tmp"
 if ! command -v lintian >/dev/null; then
   fail "the .deb: lintian is not installed"
-elif TMPDIR=$work/lintian-tmp timeout -k 5 300 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
-  ok "the .deb: lintian finds no error or warning"
+elif TMPDIR=$work/lintian-tmp timeout -k 5 300 lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" \
+  2>"$work/lintian.err" && [ ! -s "$work/lintian.log" ]; then
+  ok "the .deb: lintian --pedantic -I reports nothing that is not overridden"
 else
-  fail "the .deb: lintian finds no error or warning:"; cat "$work/lintian.log"
+  fail "the .deb: lintian --pedantic -I reports nothing that is not overridden:"; cat "$work/lintian.log" "$work/lintian.err"
 fi
+check_that "the .deb recommends bash-completion" test "$(dpkg-deb -f "$deb" Recommends)" = bash-completion
 if deb_dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
   ok "the .deb installs"
   where="the .deb" run_linux "$root/usr/bin/velt-help" "$root/opt/velt"
   where="the .deb" completes "$root/usr/share/bash-completion/completions/velt-help" "$root/usr/bin"
   expect_file "the .deb: the licence where Debian keeps it" "$source/LICENSE" "$root/usr/share/doc/$name/copyright"
-  check_that "the .deb: its README is the users' part of the README" \
-    grep -qx '## Using it' "$root/usr/share/doc/$name/README"
+  check_that "the .deb: its README is the one for Linux users, without a DOS path" \
+    test "$(grep -c '^  velt-help copy ' "$root/usr/share/doc/$name/README")/$(grep -c 'C:' "$root/usr/share/doc/$name/README")" = 1/0
   zcat "$root/usr/share/doc/$name/changelog.gz" | head -1 >"$work/changelog"
   check_that "the .deb: its changelog names this version" grep -q "^$name ($version) " "$work/changelog"
   MANWIDTH=80 timeout -k 5 30 man --warnings -l "$root/usr/share/man/man1/velt-help.1.gz" >"$work/man.out" 2>"$work/man.err"

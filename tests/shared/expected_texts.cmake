@@ -11,10 +11,11 @@
 #   cmake -DSOURCE=source-tree -DOUT=directory [-DPROGRAM=page] -P expected_texts.cmake
 # The texts are those of the sources: UTF-8, as the POSIX tree holds them; a
 # test of a host whose tree holds code page bytes converts them itself
-# (load_expected_texts of lib.sh, for every name in $expected_text_names).
+# (load_expected_texts of lib.sh, for every name in $expected_text_names,
+# each text of a language into $expected_code_page_LANGUAGE).
 # Whatever this reader does not take exactly as the program would (in a
 # catalog, an escape, or a character other than printable ASCII and the
-# letters the help files may hold) stops it with an error: a text it got
+# letters of its language's code page) stops it with an error: a text it got
 # wrong would pass as the expected one.
 cmake_minimum_required(VERSION 3.25)
 if(NOT IS_DIRECTORY "${SOURCE}" OR NOT OUT)
@@ -36,15 +37,27 @@ if(PROGRAM STREQUAL "help" AND NOT "failure" IN_LIST texts_lines)
 endif()
 set(messages ${texts_lines} ${texts_texts})
 
-# A catalog's text may also hold the letters that code pages 437 and 850
-# share, which need no quoting either; the build converts exactly these.
-set(shared_letters Ä Å Æ Ç É Ñ Ö Ü ß à á â ä å æ ç è é ê ë ì í î ï ñ ò ó ô ö ù ú û ü ÿ « » ¿ ¡)
-function(check_catalog_text what text)
-  foreach(letter IN LISTS shared_letters)
+# A catalog's text may also hold the letters of its language's code page
+# (cmake/oem_letters.cmake: the one the build converts it to for DOS and
+# Windows), which need no quoting either.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/oem_letters.cmake)
+function(code_page_of language out)
+  foreach(pair IN LISTS HELP_LANGUAGE_CODE_PAGES)
+    if(pair MATCHES "^([^=]+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL language)
+      set(${out} ${CMAKE_MATCH_2} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "expected_texts.cmake: the language ${language} has no code page in cmake/oem_letters.cmake")
+endfunction()
+function(check_catalog_text what language text)
+  code_page_of(${language} page)
+  foreach(pair IN LISTS HELP_CODE_PAGE_${page})
+    string(REGEX REPLACE "=[0-9]+$" "" letter "${pair}")
     string(REPLACE "${letter}" "" text "${text}")
   endforeach()
   if(text MATCHES "[^ -~\n]")
-    message(FATAL_ERROR "${what}: a character that is neither printable ASCII nor a letter of code pages 437 and 850, which this reader does not take")
+    message(FATAL_ERROR "${what}: a character that is neither printable ASCII nor a letter of ${language}'s code page (${page}), which this reader does not take")
   endif()
 endfunction()
 
@@ -70,7 +83,7 @@ foreach(catalog IN LISTS catalogs)
   endif()
   list(APPEND languages ${language})
   file(READ ${catalog} content)
-  check_catalog_text(${catalog} "${content}")
+  check_catalog_text(${catalog} ${language} "${content}")
   set(file_${language} "${content}")
   while(NOT content STREQUAL "")
     string(FIND "${content}" "\n" end)
@@ -129,6 +142,15 @@ set(sh "# Made by tests/shared/expected_texts.cmake from ${table_${PROGRAM}} and
 set(names "")
 string(JOIN " " spaced ${languages})
 string(APPEND sh "expected_languages='${spaced}'\n")
+# The code page of each language's texts in the DOS and Windows trees, as
+# iconv names it: the letters 437 and 850 share are 850's.
+foreach(language IN LISTS languages)
+  code_page_of(${language} page)
+  if(page STREQUAL "437_850")
+    set(page 850)
+  endif()
+  string(APPEND sh "expected_code_page_${language}=${page}\n")
+endforeach()
 set(json "{\n")
 foreach(language IN LISTS languages)
   texts_quote(screen sh "${screen_${language}}")

@@ -23,7 +23,7 @@ line(failure "TOOL: " ": " 1.0 "Cannot run it." "\n")
 set(catalog "# A comment.\n0.0:Tut etwas\n\n0.1:Ding\n0.3:Eine Einstellung\n1.0:Geht nicht.\n")
 
 # run(NAME FILE FROM TO EXPECTED...): the tree with FROM replaced by TO in
-# FILE (launcher/help_texts.cmake or NLS/help.DE; no FROM: as it is), and
+# FILE (launcher/help_texts.cmake, NLS/help.DE or NLS/help.PL; no FROM: as it is), and
 # the generator run on it. EXPECTED is a piece of the error it must report, or
 # "ok" and the lines that its shell file must then hold (a list: none may
 # hold a "[" without its "]", and each writes a ";" as "<semicolon>").
@@ -35,6 +35,7 @@ function(run name file from to expected)
   file(WRITE ${tree}/launcher/help_texts.cmake "${table}")
   file(WRITE ${tree}/NLS/help.DE "${catalog}")
   file(WRITE ${tree}/NLS/help.FR "0.1:chose\n")
+  file(WRITE ${tree}/NLS/help.PL "0.1:rzecz\n")
   file(READ ${tree}/${file} text)
   set(changed "${text}")
   if(NOT from STREQUAL "")
@@ -92,7 +93,7 @@ set(de_screen [[usage_screen_DE=$'TOOL: Tut etwas\n  TOOL [ Ding ]\n  VAR: Eine 
 run("the tree as it is" ${cpp} "" "" ok ${en_screen} ${de_screen}
   "failure_text_EN=$'Cannot run it.'" "failure_text_DE=$'Geht nicht.'"
   [[usage_screen_FR=$'TOOL: Does a thing\n  TOOL [ chose ]\n  VAR: A setting\n']]
-  "failure_text_FR=$'Cannot run it.'" "expected_languages='EN DE FR'"
+  "failure_text_FR=$'Cannot run it.'" "expected_languages='EN DE FR PL'"
   "failure_before=$'TOOL: '" "failure_middle=$': '" [[failure_after=$'\n']] "usage_lines=3"
   "usage_before_2=$'  VAR: '" "usage_default_2=$'A setting'" [[usage_after_2=$'\n']])
 run("a changed default" ${cpp} [["Does a thing"]] [["Shows a thing"]] ok
@@ -141,6 +142,14 @@ run("a shared letter in a catalog" ${de} "0.1:Ding" "0.1:Dïng" ok
 run("a letter the code pages do not share" ${de} "0.1:Ding" "0.1:DÃ¯ng" "neither printable ASCII nor a letter")
 string(ASCII 239 latin1_i)
 run("a letter in Latin-1 bytes" ${de} "0.1:Ding" "0.1:D${latin1_i}ng" "neither printable ASCII nor a letter")
+# Each language's letters are those of its code page, which the DOS tests
+# convert its texts to.
+set(pl NLS/help.PL)
+run("the letters of 852 in a Polish catalog" ${pl} "0.1:rzecz" "0.1:łódź" ok
+  [[usage_screen_PL=$'TOOL: Does a thing\n  TOOL [ łódź ]\n  VAR: A setting\n']]
+  "expected_code_page_PL=852" "expected_code_page_DE=850")
+run("a Polish letter in a German catalog" ${de} "0.1:Ding" "0.1:Dłng" "neither printable ASCII nor a letter of DE's code page")
+run("a letter that 852 lacks in a Polish catalog" ${pl} "0.1:rzecz" "0.1:rzècz" "neither printable ASCII nor a letter of PL's code page (852)")
 run("a tab in a catalog" ${de} "0.1:Ding" "0.1:\tDing" "printable ASCII")
 run("a carriage return in a catalog line" ${de} "0.1:Ding" "0.1:Di\rng" "printable ASCII")
 run("a key of another spelling" ${de} "0.1:Ding" "00.1:Ding" "a line this reader does not take")

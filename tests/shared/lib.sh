@@ -60,10 +60,12 @@ run_case() {
 # load_expected_texts FILE FORM: the texts of expected_texts.sh or
 # expected_PROGRAM_texts.sh (made by tests/shared/expected_texts.cmake) in the form
 # of the host under test's tree: UTF8 as the sources are, with LF, or OEM,
-# the bytes of code pages 437 and 850 with CR LF, as the DOS and Windows
-# trees hold them: usage_screen_LANGUAGE and NAME_text_LANGUAGE (HELP's
-# failure_text_LANGUAGE) for each of $expected_languages, and the parts that
-# usage_screen_with and failure_line put together.
+# with CR LF and each language's texts in the bytes of its code page
+# ($expected_code_page_LANGUAGE: Polish in 852, the others in 850's, which
+# are 437's for the letters the two share), as the DOS and Windows trees
+# hold them: usage_screen_LANGUAGE and NAME_text_LANGUAGE (HELP's
+# failure_text_LANGUAGE) for each of $expected_languages, and the parts
+# that usage_screen_with and failure_line put together (ASCII).
 load_expected_texts() {
   . "$1" || { echo "$1: no expected texts"; return 1; }
   case $2 in
@@ -71,27 +73,30 @@ load_expected_texts() {
   OEM) ;;
   *) echo "load_expected_texts: no form '$2'"; return 1 ;;
   esac
-  local name
+  local name page
   for name in $expected_text_names; do
-    oem "$name" "${!name}" || return 1
+    page=expected_code_page_${name##*_}
+    oem "$name" "${!name}" "${!page:-850}" || return 1
   done
 }
 
-# oem VAR TEXT: sets VAR to TEXT in code page 850 bytes (437's, for the
-# letters the two share) with CR LF line ends.
+# oem VAR TEXT [CODE_PAGE]: sets VAR to TEXT in the bytes of CODE_PAGE
+# (850, 437's for the letters the two share, when none is given) with
+# CR LF line ends.
 oem() {
-  local bytes
+  local bytes page=${3:-850}
   # The x keeps the line ends that command substitution would take.
-  bytes=$(printf '%sx' "${2//$'\n'/$'\r\n'}" | iconv -f UTF-8 -t CP850) || {
-    echo "oem: $1 holds a character that code page 850 lacks"
+  bytes=$(printf '%sx' "${2//$'\n'/$'\r\n'}" | iconv -f UTF-8 -t "CP$page") || {
+    echo "oem: $1 holds a character that code page $page lacks"
     return 1
   }
   printf -v "$1" '%s' "${bytes%x}"
 }
 
-# oem_file SOURCE DEST: DEST is the UTF-8 text file SOURCE in code page 850
-# bytes with CR LF line ends, as the DOS and Windows trees hold it.
-oem_file() { iconv -f UTF-8 -t CP850 "$1" | sed 's/$/\r/' >"$2"; }
+# oem_file SOURCE DEST [CODE_PAGE]: DEST is the UTF-8 text file SOURCE in
+# the bytes of CODE_PAGE (850 when none is given) with CR LF line ends, as
+# the DOS and Windows trees hold it.
+oem_file() { iconv -f UTF-8 -t "CP${3:-850}" "$1" | sed 's/$/\r/' >"$2"; }
 
 # usage_screen_with VAR TEXT...: sets VAR to the usage screen with the
 # TEXTs, one a line, in place of the built-in ones.

@@ -16,6 +16,7 @@ foreach(program help page)
   file(GLOB HELP_EXPECTED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NLS/${program}.*)
   list(APPEND HELP_EXPECTED_SOURCES ${PROJECT_SOURCE_DIR}/launcher/help_texts.cmake
     ${PROJECT_SOURCE_DIR}/page/page_texts.cmake ${PROJECT_SOURCE_DIR}/cmake/texts.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/oem_letters.cmake
     ${PROJECT_SOURCE_DIR}/tests/shared/expected_texts.cmake ${PROJECT_SOURCE_DIR}/tests/shared/expected_texts.h.in)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HELP_EXPECTED_SOURCES})
   execute_process(

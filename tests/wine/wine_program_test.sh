@@ -154,4 +154,33 @@ hostile "LANG" "$shown\\INDEX.EN&echo PWNED>$pwn" '' "LANG=EN&echo PWNED>$pwn"
 hostile "a topic in parentheses" "x)&(echo PWNED>$pwn" "x)&(echo PWNED>$pwn"
 hostile "a topic with carets" "^&echo PWNED^>$pwn" "^&echo PWNED^>$pwn"
 
+# Through a console (a pseudo-terminal, which Wine makes HELP's console),
+# HELP's own messages go as characters, so that the terminal shows the
+# German letters of the catalog, whatever code page the console has; the
+# cases above, redirected, get the tree's bytes.
+console() {
+  python3 - "$@" <<'PY'
+import os, pty, select, subprocess, sys
+master, slave = pty.openpty()
+child = subprocess.Popen(sys.argv[1:], stdin=slave, stdout=slave, stderr=slave, close_fds=True)
+os.close(slave)
+shown = b""
+while select.select([master], [], [], 60)[0]:
+    try:
+        data = os.read(master, 4096)
+    except OSError:
+        break
+    if not data:
+        break
+    shown += data
+child.wait()
+sys.stdout.buffer.write(shown)
+PY
+}
+letters=$(printf '%s' "$usage_de" | iconv -f CP850 -t UTF-8 | grep -o '[^ ]*ü[^ ]*' | head -1)
+[ -n "$letters" ] || { fail "the German usage screen holds no word with ü"; }
+timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=DE "NLSPATH=$top\\NLS" \
+  bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console" 2>&1
+check_that "the German usage through a console shows '$letters'" grep -qF "$letters" "$scratch/console"
+
 finish

@@ -19,7 +19,9 @@ unpack:
     movw $0x100, %si
     movw $high, %di
     movw %cs:0x100 + total - unpack, %cx
-    rep movsb
+    incw %cx
+    shrw $1, %cx                # words, the last perhaps with a byte after it
+    rep movsw
     movw $high + unpack_high - unpack, %ax
     jmp *%ax
 unpack_high:
@@ -28,6 +30,8 @@ unpack_high:
     movw %cs:high + total - unpack, %bp
     addw $high, %bp             # the end of the packed bytes
     movw $0x100, %di
+# A byte as it is needs no test of the end: the bits of a control byte
+# after the last of the image are 0, copies, and a copy looks for the end.
 next_control:
     cmpw %bp, %si
     jae unpacked
@@ -35,27 +39,27 @@ next_control:
     movb %al, %dl
     movb $8, %dh
 next_bit:
-    cmpw %bp, %si
-    jae unpacked
     shrb $1, %dl
     jnc copy
     movsb
-    jmp bit_done
+    decb %dh
+    jnz next_bit
+    jmp next_control
 copy:
+    cmpw %bp, %si
+    jae unpacked
     lodsw
     pushw %si
     movw %ax, %bx
     andw $0x1fff, %bx           # the distance less 1
+    notw %bx
+    leaw (%bx,%di), %si         # where the bytes copied start
     movb $13, %cl
     shrw %cl, %ax
     addw $3, %ax
-    movw %ax, %cx               # the length
-    movw %di, %si
-    subw %bx, %si
-    decw %si
+    xchgw %ax, %cx              # the length
     rep movsb
     popw %si
-bit_done:
     decb %dh
     jnz next_bit
     jmp next_control
