@@ -452,46 +452,38 @@ def help_faults(program, ref, inp, run):
 
 # -- PAGE -----------------------------------------------------------------
 
-QUIT_KEYS = {ord("q"), ord("Q"), 0x1B, 0x03}
+ENTER, ESCAPE = 0x0D, 0x1B
+QUIT_KEYS = {ord("q"), ord("Q"), ESCAPE, 0x03}
+MAX_ROWS, MAX_COLUMNS = 64, 132  # the most PAGE lays out
 
 
 def laid_out(text, columns):
-    """The rows that PAGE lays a text out in: LF ends a line (a CR anywhere
-    is dropped), a line wider than the screen goes on on the next row (one
-    that fills it exactly takes one row), a tab goes to the next multiple of
-    8 columns, a bell takes no cell, a backspace goes back one within its
-    row; every other byte takes a cell."""
-    rows, row, state = [], bytearray(b" " * columns), {"col": 0, "wrapped": False}
-
-    def put(c):
-        nonlocal row
-        state["wrapped"] = False
-        row[state["col"]] = c
-        state["col"] += 1
-        if state["col"] == columns:
-            rows.append(bytes(row))
-            row = bytearray(b" " * columns)
-            state["col"], state["wrapped"] = 0, True
-
-    for c in text:
-        if c == 13 or c == 7:
-            continue
-        if c == 10:
-            if state["wrapped"]:
-                state["wrapped"] = False
+    """The rows that PAGE lays a text out in: a byte a cell (a control byte
+    as its glyph), a tab to the next multiple of 8 columns, a line feed the
+    row's end, carriage returns left out; a row as wide as the screen takes
+    the line end after it."""
+    rows, i, n = [], 0, len(text)
+    while i < n:
+        row, full = bytearray(), False
+        while i < n:
+            c = text[i]
+            i += 1
+            if c == 10:
+                break
+            if c == 13:
                 continue
-            rows.append(bytes(row))
-            row = bytearray(b" " * columns)
-            state["col"] = 0
-        elif c == 9:
-            for _ in range(min(8 - state["col"] % 8, columns - state["col"])):
-                put(0x20)
-        elif c == 8:
-            if state["col"] > 0:
-                state["col"] -= 1
-        else:
-            put(c)
-    if state["col"] != 0 or row.strip(b" "):
+            if c == 9:
+                row += b" " * min(8 - len(row) % 8, columns - len(row))
+            else:
+                row.append(c)
+            if len(row) == columns:
+                full = True
+                break
+        if full:
+            while i < n and text[i] == 13:
+                i += 1
+            if i < n and text[i] == 10:
+                i += 1
         rows.append(bytes(row))
     return rows
 
@@ -500,31 +492,74 @@ def trimmed(row):
     return row.rstrip(b" ")
 
 
-def window_at(rows, index, text_rows):
-    """Where `rows` stand as consecutive rows of the text (blank rows before
-    its first and after its last), or None."""
-    rows = [trimmed(x) for x in rows]
-    while rows and not rows[-1]:
-        rows.pop()
-    if not rows:
-        return 0
-    leading = 0
-    while rows[leading] == b"":
-        leading += 1
-    body = rows[leading:]
-    for start in index.get(body[0], ()):
-        if start >= leading or all(not rows[i] for i in range(leading)):
-            if [trimmed(x) for x in text_rows[start : start + len(body)]] == body:
-                if leading <= start or all(not x for x in rows[:leading]):
-                    return start
-    return None
+class Layout:
+    """A text's rows, and where each row's text stands among them."""
+
+    def __init__(self, text, columns):
+        self.rows = [trimmed(x) for x in laid_out(text, columns)]
+        self.index = {}
+        for i, row in enumerate(self.rows):
+            self.index.setdefault(row, []).append(i)
+
+    def shows(self, rows):
+        """Whether the screen's text rows are consecutive rows of the text,
+        blank ones after its end."""
+        rows = [trimmed(x) for x in rows]
+        for start in self.index.get(rows[0], ()) if rows else (0,):
+            window = self.rows[start : start + len(rows)]
+            window += [b""] * (len(rows) - len(window))
+            if window == rows:
+                return True
+        return not self.rows and not any(rows)
 
 
-def page_prompts(ref, inp, entries):
+def page_texts(ref, inp, entries):
+    """PAGE's texts of its last row, from its catalog or built in: the
+    keys, the word for the end, the words before a text not found and
+    before a topic without help."""
     settings = [(n.encode(), v) for n in ("LANG", "NLSPATH") if (v := setting(entries, n)) is not None]
-    rd = reference(ref, [b"PAGE"], settings, inp["files"], ["catalog", "page", "1.0"])
-    found, text = rd.number(), rd.field()
-    return text if found else b"-- More (Space, Enter, Q) --"
+    rd = reference(ref, [b"PAGE"], settings, inp["files"], ["catalog", "page", "1.0", "1.2", "1.3", "1.4"])
+    defaults = (b"Space next, B back, / find, Tab link, Q quit", b"End", b"Not found:", b"There is no help for")
+    texts = []
+    for default in defaults:
+        found, text = rd.number(), rd.field()
+        texts.append(text if found else default)
+    return texts
+
+
+def last_row_shown(row, texts, columns):
+    """Whether PAGE's last row holds what it may: its prompt (the position
+    in the text or the word for its end, and the keys), a search not found,
+    a topic without help, or a search being typed; cut to a cell less than
+    the screen's width."""
+    keys, end, not_found, no_help = texts
+    row = trimmed(row)
+    candidates = [b"-- " + keys, b"-- " + end + b" -- " + keys]
+    match = re.match(rb"-- (\d{1,3})", row)
+    if match:
+        candidates.append(b"-- " + match.group(1) + b"% -- " + keys)
+    if any(row == trimmed(c[: columns - 1]) for c in candidates):
+        return True
+    for words in (not_found, no_help):
+        head = trimmed((words + b" ")[: columns - 1])
+        if row.startswith(head) and len(row) <= columns - 1:
+            return True
+    return row.startswith(b"/") and len(row) <= min(41, columns - 1)
+
+
+def keys_after_quit(keys):
+    """The first key that PAGE may not read: the one after a key that ends
+    it (Q, Esc or Ctrl-C, but Esc and letters while a search is typed)."""
+    typing = False
+    for i, key in enumerate(keys):
+        c = key & 0xFF
+        if typing:
+            typing = c not in (ENTER, ESCAPE)
+        elif c == ord("/"):
+            typing = True
+        elif c in QUIT_KEYS:
+            return i + 1
+    return None
 
 
 def page_faults(program, ref, inp, run):
@@ -539,7 +574,8 @@ def page_faults(program, ref, inp, run):
     entries = scan["entries"] if scan else []
     given = words(tail_line(command_tail(inp)))
     out = dos.written.get(1, b"")
-    if dos.keys_read and any(k & 0xFF in QUIT_KEYS for k in inp["keys"][: dos.keys_read - 1]):
+    last = keys_after_quit(inp["keys"])
+    if last is not None and dos.keys_read > last:
         faults.append(f"read a key after the one that ended it: {inp['keys'][: dos.keys_read]!r}")
     if any(w.startswith(b"/?") for w in given) or len(given) > 1:
         if out or dos.keys_read:
@@ -547,54 +583,64 @@ def page_faults(program, ref, inp, run):
         if dos.status not in (0, 1) and dos.status is not None:
             faults.append(f"the usage screen with status {dos.status}")
         return faults
+    console = inp["stdout"] == "console"
     if given:
         found = file_named(inp["files"], given[0])
         if found is None or found[0] is not None:
-            if dos.status != 1 or out:
+            if (dos.status is not None and dos.status != 1) or out:
                 faults.append(f"a file that cannot be opened: status {dos.status}, output {out!r}")
-            return faults
-        text = found[1]
+            if not console:
+                return faults
+        text = found[1] if found else None
     else:
         text = inp["stdin"] or b""
-    text = text.split(bytes([CTRL_Z]), 1)[0]
-    if dos.status is not None and dos.status != 0:
+    if text is not None and dos.status is not None and dos.status != 0:
         faults.append(f"status {dos.status} after paging")
-    if inp["stdout"] != "console":
-        if out != text:
+    if not console:
+        if out != text.split(bytes([CTRL_Z]), 1)[0]:
             faults.append(f"output to a file is not the text: {len(out)} bytes, the text {len(text)}")
         if dos.keys_read:
             faults.append("read keys while its output was no console")
         return faults
-    console = run.console
-    columns = max(inp["bios_columns"] if inp["bios_columns"] is not None else inp["columns"], 0) or 80
-    rows_of_screen = console.rows
-    columns = max(columns, 2)
-    text_rows = laid_out(text, columns)
-    padded = [b""] * rows_of_screen + [trimmed(x) for x in text_rows] + [b""] * rows_of_screen
-    index = {}
-    for i, row in enumerate(padded):
-        index.setdefault(row, []).append(i)
-    prompt = None
+    if out:
+        faults.append(f"wrote {out[:60]!r} to the console through DOS")
+    columns = inp["bios_columns"] if inp["bios_columns"] is not None else inp["columns"]
+    columns = min(max(columns or 80, 2), MAX_COLUMNS)
+    rows = run.console.rows
+    text_rows = min(max(rows, 2), MAX_ROWS) - 1
+    # What PAGE may show: the text given, or any file it opened since
+    # (a link's, an index's).
+    texts = []
+    if text is not None:
+        texts.append(text)
+    texts += [file_named(inp["files"], n.encode("latin-1"))[1] for n in dos.opened
+              if file_named(inp["files"], n.encode("latin-1")) not in (None,)
+              and file_named(inp["files"], n.encode("latin-1"))[0] is None]
+    if not texts:
+        return faults  # no text was paged
+    layouts = [Layout(t.split(bytes([CTRL_Z]), 1)[0], columns) for t in dict.fromkeys(texts)]
+    row_texts = None
     for screen in run.screens:
         if screen is None:
             continue
         cells, cursor, key = screen
+        shown = [row[:columns] for row in cells[:text_rows]]
         if key is not None:
-            if prompt is None:
-                # What PAGE shows of its prompt: up to the first byte the
-                # console would obey, within a row.
-                prompt = re.split(b"[\a\b\t\n\r]", page_prompts(ref, inp, entries))[0]
-                prompt = trimmed(prompt[: columns - 1])
-            if trimmed(cells[-1]) != prompt:
-                faults.append(f"waits for key {key} with {cells[-1]!r} on the last row, not its prompt {prompt!r}")
+            if row_texts is None:
+                row_texts = page_texts(ref, inp, entries)
+            if not last_row_shown(cells[text_rows][:columns], row_texts, columns):
+                faults.append(f"waits for key {key} with {trimmed(cells[text_rows])!r} on its last row")
                 break
-            cells = cells[:-1]
-        if window_at(cells, index, padded) is None:
-            shown = b"\n".join(trimmed(x) for x in cells)
+        elif trimmed(cells[text_rows]):
+            faults.append(f"left {trimmed(cells[text_rows])!r} on its last row")
+            break
+        if not any(layout.shows(shown) for layout in layouts):
+            rows_shown = b"\n".join(trimmed(x) for x in shown)
             faults.append(f"{'at key ' + str(key) if key is not None else 'at its end'} the screen is no "
-                          f"part of the text:\n{shown.decode('latin-1')}")
+                          f"part of the text:\n{rows_shown.decode('latin-1')}")
             break
     return faults
+
 
 
 # -- mutation -------------------------------------------------------------
@@ -693,14 +739,20 @@ def mutate(rng, inp, program_name, corpus):
             keys = inp["keys"]
             if rng.random() < 0.6 or not keys:
                 key = rng.choice([0x3920, 0x1C0D, 0x1071, 0x1051, 0x011B, 0x2E03, 0x1E61, 0x4800, 0x5000, 0x4900,
-                                  0x5100, 0x4700, 0x4F00, 0x0E08, 0x352F, 0x316E, 0x0F09, 0x3B00, rng.randrange(65536)])
-                keys.insert(rng.randrange(len(keys) + 1), key)
+                                  0x5100, 0x4700, 0x4F00, 0x0E08, 0x352F, 0x316E, 0x0F09, 0x0F00, 0x3062, 0x3042,
+                                  0x48E0, 0x50E0, 0x3B00, 0x2649, 0x1769, 0x316E, 0x1265, 0x0231, rng.randrange(65536)])
+                at = rng.randrange(len(keys) + 1)
+                if key == 0x352F and rng.random() < 0.7:  # a search: "/", a text, Enter
+                    keys[at:at] = [0x352F] + [rng.choice((0x2649, 0x1769, 0x316E, 0x1265, 0x0231, 0x3920))
+                                              for _ in range(rng.randrange(1, 6))] + [0x1C0D]
+                else:
+                    keys.insert(at, key)
             else:
                 del keys[rng.randrange(len(keys))]
             del keys[64:]
         elif choice == 13 and program_name == "PAGE":
-            columns, rows = rng.choice(((80, 25), (40, 25), (80, 50), (80, 43), (132, 25), (2, 5), (3, 2),
-                                        (rng.randrange(2, 200), rng.randrange(1, 60))))
+            columns, rows = rng.choice(((80, 25), (40, 25), (80, 50), (80, 43), (132, 25), (132, 60), (2, 5),
+                                        (3, 2), (80, 70), (rng.randrange(2, 133), rng.randrange(2, 70))))
             while columns * rows * 2 > 0x8000:
                 rows //= 2
             inp["columns"], inp["rows"] = columns, max(rows, 1)

@@ -25,24 +25,26 @@ def numbered(first, last):
 
 
 CASES = [
-    # A catalog's prompt holding a line end moved the cursor to a new row:
-    # the erasing blanks went there, and the rest of the prompt stayed on
-    # the screen between the rows of the text.
-    {"name": "a catalog's prompt ends at its first line end, and is erased whole",
+    # A catalog's text of the last row holding a line end, a tab or a
+    # backspace moved the cursor as PAGE wrote it to the console: the
+    # erasing blanks missed part of it, which stayed between the rows of
+    # the text. The last row now takes each byte as a cell, its glyph shown.
+    {"name": "a catalog's keys text with a line end stays on the last row, its CR a glyph",
      "program": "PAGE",
      "input": {"tail": b" C:\\T.TXT", "environment": [b"LANG=XX", b"NLSPATH=C:\\NLS"],
-               "files": {"C:\\T.TXT": LINES, "C:\\NLS\\PAGE.XX": b"1.0:-- Weiter\\r (Q) --\n"},
+               "files": {"C:\\T.TXT": LINES, "C:\\NLS\\PAGE.XX": b"1.0:Weiter\\r (Q) --\n"},
                "keys": [ENTER, Q]},
      "status": 0,
-     "screens": [numbered(1, 24) + [b"-- Weiter"], numbered(2, 25) + [b"-- Weiter"]],
+     "screens": [numbered(1, 24) + [b"-- 79% -- Weiter\r (Q) --"], numbered(2, 25) + [b"-- 82% -- Weiter\r (Q) --"]],
      "end": numbered(2, 25)},
-    {"name": "a catalog's prompt ends at a tab, a bell or a backspace too",
+    {"name": "a catalog's keys text with backspaces and a tab stays on the last row as glyphs",
      "program": "PAGE",
      "input": {"tail": b" C:\\T.TXT", "environment": [b"LANG=XX", b"NLSPATH=C:\\NLS"],
-               "files": {"C:\\T.TXT": LINES, "C:\\NLS\\PAGE.XX": b"1.0:-- More\x08\x08\x08\x08xx\\t --\n"},
-               "keys": [SPACE]},
+               "files": {"C:\\T.TXT": LINES, "C:\\NLS\\PAGE.XX": b"1.0:More\x08\x08\x08\x08xx\\t --\n"},
+               "keys": [SPACE, Q]},
      "status": 0,
-     "screens": [numbered(1, 24) + [b"-- More"]],
+     "screens": [numbered(1, 24) + [b"-- 79% -- More\x08\x08\x08\x08xx\t --"],
+                 numbered(7, 30) + [b"-- End -- More\x08\x08\x08\x08xx\t --"]],
      "end": numbered(7, 30)},
 ]
 

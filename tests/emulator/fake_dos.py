@@ -517,12 +517,17 @@ class FakeDos:
         elif function == 0x40:
             self.write(bx, self.linear(r.UC_X86_REG_DS, r.UC_X86_REG_DX), cx)
         elif function == 0x42:
-            if bx not in handles or ax & 0xFF > 2:
+            # Standard input redirected from a file moves as the file does.
+            if (bx not in handles and not (bx == 0 and self.stdin is not None)) or ax & 0xFF > 2:
                 self.misused(bx, "moved in")
                 return
-            base = (0, handles[bx][1], len(handles[bx][0]))[ax & 0xFF]
+            contents, position = (handles[bx][0], handles[bx][1]) if bx in handles else (self.stdin, self.stdin_at)
+            base = (0, position, len(contents))[ax & 0xFF]
             at = (base + (cx << 16 | uc.reg_read(r.UC_X86_REG_DX))) & 0xFFFFFFFF
-            handles[bx][1] = at
+            if bx in handles:
+                handles[bx][1] = at
+            else:
+                self.stdin_at = at
             self.answer(False, ax=at & 0xFFFF, dx=at >> 16)
         elif function == 0x3E:
             if bx not in handles:
