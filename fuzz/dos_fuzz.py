@@ -591,7 +591,7 @@ def page_faults(program, ref, inp, run):
                 faults.append(f"a file that cannot be opened: status {dos.status}, output {out!r}")
             if not console:
                 return faults
-        text = found[1] if found else None
+        text = found[1] if found and found[0] is None else None
     else:
         text = inp["stdin"] or b""
     if text is not None and dos.status is not None and dos.status != 0:
@@ -603,7 +603,10 @@ def page_faults(program, ref, inp, run):
             faults.append("read keys while its output was no console")
         return faults
     if out:
-        faults.append(f"wrote {out[:60]!r} to the console through DOS")
+        # Without memory for its blocks PAGE copies the text as it is.
+        if text is None or out != text.split(bytes([CTRL_Z]), 1)[0] or dos.keys_read:
+            faults.append(f"wrote {out[:60]!r} to the console through DOS, not the text as it is")
+        return faults
     columns = inp["bios_columns"] if inp["bios_columns"] is not None else inp["columns"]
     columns = min(max(columns or 80, 2), MAX_COLUMNS)
     rows = run.console.rows
@@ -613,9 +616,14 @@ def page_faults(program, ref, inp, run):
     texts = []
     if text is not None:
         texts.append(text)
-    texts += [file_named(inp["files"], n.encode("latin-1"))[1] for n in dos.opened
-              if file_named(inp["files"], n.encode("latin-1")) not in (None,)
-              and file_named(inp["files"], n.encode("latin-1"))[0] is None]
+    # The catalog is opened before the text: what comes after is the
+    # text's and its links'.
+    name = fake_dos.upper(given[0]) if given else None
+    later = dos.opened[dos.opened.index(name):] if name in dos.opened else []
+    for opened in later:
+        found = file_named(inp["files"], opened.encode("latin-1"))
+        if found is not None and found[0] is None:
+            texts.append(found[1])
     if not texts:
         return faults  # no text was paged
     layouts = [Layout(t.split(bytes([CTRL_Z]), 1)[0], columns) for t in dict.fromkeys(texts)]
