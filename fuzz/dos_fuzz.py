@@ -751,13 +751,15 @@ def mutate(rng, inp, program_name, corpus):
                                   0x48E0, 0x50E0, 0x3B00, 0x2649, 0x1769, 0x316E, 0x1265, 0x0231, rng.randrange(65536)])
                 at = rng.randrange(len(keys) + 1)
                 if key == 0x352F and rng.random() < 0.7:  # a search: "/", a text, Enter
-                    keys[at:at] = [0x352F] + [rng.choice((0x2649, 0x1769, 0x316E, 0x1265, 0x0231, 0x3920))
-                                              for _ in range(rng.randrange(1, 6))] + [0x1C0D]
+                    # (as long as the search's field, and longer)
+                    typed = [rng.choice((0x2649, 0x1769, 0x316E, 0x1265, 0x0231, 0x3920))
+                             for _ in range(rng.choice((1, 2, 3, 4, 5, 39, 40, 41, 70)))]
+                    keys[at:at] = [0x352F] + typed + [0x1C0D]
                 else:
                     keys.insert(at, key)
             else:
                 del keys[rng.randrange(len(keys))]
-            del keys[64:]
+            del keys[160:]
         elif choice == 13 and program_name == "PAGE":
             columns, rows = rng.choice(((80, 25), (40, 25), (80, 50), (80, 43), (132, 25), (132, 60), (2, 5),
                                         (3, 2), (80, 70), (rng.randrange(2, 133), rng.randrange(2, 70))))
