@@ -589,8 +589,8 @@ def page_faults(program, ref, inp, run):
         if found is None or found[0] is not None:
             if (dos.status is not None and dos.status != 1) or out:
                 faults.append(f"a file that cannot be opened: status {dos.status}, output {out!r}")
-            if not console:
-                return faults
+            if not console or dos.written.get(2):
+                return faults  # the line about it, or the index of its folder paged
         text = found[1] if found and found[0] is None else None
     else:
         text = inp["stdin"] or b""

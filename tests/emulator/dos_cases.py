@@ -46,6 +46,15 @@ CASES = [
      "screens": [numbered(1, 24) + [b"-- 79% -- More\x08\x08\x08\x08xx\t --"],
                  numbered(7, 30) + [b"-- End -- More\x08\x08\x08\x08xx\t --"]],
      "end": numbered(7, 30)},
+    # A topic without a help file, where too little memory was left for the
+    # pager to show the index: nothing was shown and nothing said.
+    {"name": "a missing topic's file where the pager has no memory: the line about the file",
+     "program": "PAGE",
+     "input": {"tail": b" C:\\VELT\\HELP\\NOSUCH.EN", "environment": [b"TEMP=" + b"X" * 20000],
+               "files": {"C:\\VELT\\HELP\\INDEX.EN": LINES}, "keys": [Q]},
+     "status": 1,
+     "err": b"PAGE: C:\\VELT\\HELP\\NOSUCH.EN: File not found\r\n",
+     "out": b""},
 ]
 
 
