@@ -739,6 +739,7 @@ def mutate(rng, inp, program_name, corpus):
         elif choice == 10:
             if program_name == "HELP":
                 inp["exec_result"] = rng.choice((0, 0, 2, 8))
+                inp["stdout"] = rng.choice(("console", "console", "file", "nul"))
             else:
                 inp["stdout"] = rng.choice(("console", "console", "console", "file", "nul", "printer"))
                 if rng.random() < 0.3:
