@@ -816,7 +816,9 @@ bool pager_run_index(std::string_view missing, const PagerTexts& texts) {
     if (handle < 0) return false;
     view.columns = kMaxColumns;  // the note is cut to the screen's width when shown
     note_set(texts.text[kPagerNoHelp], {missing.data() + parts.folder, parts.dot - parts.folder});
-    pager_run(handle, {index, length}, texts);
+    // Without memory for the pager nothing was shown: the caller's line
+    // about the missing file is all the user gets.
+    bool shown = pager_run(handle, {index, length}, texts);
     console_close(handle);
-    return true;
+    return shown;
 }

@@ -29,5 +29,6 @@ bool pager_run(int handle, std::string_view path, const PagerTexts& texts);
 // For the help file at `missing`, which is not there: the index of its
 // folder with its extension (INDEX.EN for C:\HELP\NOSUCH.EN), paged as
 // pager_run does, under a first line that says the topic has no help.
-// False, with nothing shown, when there is no such index.
+// False, with nothing shown, when there is no such index or no memory to
+// page it.
 bool pager_run_index(std::string_view missing, const PagerTexts& texts);

@@ -20,6 +20,17 @@ std::vector<std::string> commands;
 std::string output;
 std::string error;
 bool interpreter_starts = true;
+bool ignore_case = false;
+
+std::string key_of(std::string_view path) {
+    std::string key(path);
+    if (ignore_case) {
+        for (char& c : key) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return key;
+}
 
 // An open file's handle is the index of its reader here.
 struct Reader {
@@ -39,13 +50,16 @@ void fake_reset() {
     error.clear();
     readers.clear();
     interpreter_starts = true;
+    ignore_case = false;
 }
+
+void fake_ignore_case() { ignore_case = true; }
 
 void fake_setenv(const std::string& name, const std::string& value) {
     environment.emplace_back(name, value);
 }
 
-void fake_add_file(const std::string& path, const std::string& content) { files[path] = content; }
+void fake_add_file(const std::string& path, const std::string& content) { files[key_of(path)] = content; }
 
 const std::vector<std::string>& fake_opened() { return opened; }
 
@@ -71,7 +85,7 @@ std::optional<std::string_view> platform_getenv(std::string_view name) {
 bool platform_text_open(TextFile& file, std::string_view path) {
     file = TextFile{};
     opened.emplace_back(path);
-    auto found = files.find(std::string(path));
+    auto found = files.find(key_of(path));
     if (found == files.end()) return false;
     file.handle = static_cast<std::intptr_t>(readers.size());
     readers.push_back({&found->second, 0});

@@ -14,8 +14,13 @@ void fake_reset();
 
 void fake_setenv(const std::string& name, const std::string& value);
 
-// A file that platform_text_open finds under exactly this path.
+// A file that platform_text_open finds under exactly this path (in any
+// case of its ASCII letters, after fake_ignore_case).
 void fake_add_file(const std::string& path, const std::string& content);
+
+// Paths are then found as DOS finds them, whatever the case of their
+// letters; fake_reset makes them exact again.
+void fake_ignore_case();
 
 // Every path platform_text_open was asked for, in order.
 const std::vector<std::string>& fake_opened();

@@ -35,6 +35,10 @@ add_test(NAME dos_runtime_tests
 add_test(NAME dos_exec_count_tests
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/emulator/dos_exec_count.py $<TARGET_FILE:help_program>
     ${CMAKE_BINARY_DIR}/NLS/help.DE 30000)
+# The cases of the faults the DOS fuzzer found (fuzz/dos_fuzz.sh), each on
+# the emulated 386 over the fake DOS as the fuzzer sets it up.
+add_test(NAME dos_emulator_cases
+  COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/emulator/dos_cases.py ${CMAKE_BINARY_DIR})
 add_test(NAME dos_processor_tests_page
   COMMAND ${HELP_DEBIAN_PYTHON} ${src}/tests/emulator/dos_processor_test.py ${CMAKE_BINARY_DIR}/BIN/PAGE.EXE PAGE)
 add_test(NAME dosbox_program_tests COMMAND bash ${src}/tests/dosbox/dosbox_test.sh ${CMAKE_BINARY_DIR})
