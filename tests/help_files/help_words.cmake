@@ -7,3 +7,5 @@ set(words_FR repertoire=répertoire parametres=paramètres caches=cachés
   systeme=système donnees=données)
 set(words_ES tamano=tamaño segun=según parametros=parámetros
   linea=línea numero=número)
+set(words_IT piu=più gia=già cosi=così perche=perché puo=può
+  capacita=capacità)
