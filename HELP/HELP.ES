@@ -13,7 +13,9 @@ QUÉ HACE
   HELP no tiene más opciones. Cualquier argumento que empiece por /?
   muestra el resumen; más de un tema es un error, y HELP responde también
   con el resumen. El tema puede escribirse en mayúsculas o minúsculas:
-  HELP copy y HELP COPY muestran el mismo archivo.
+  HELP copy y HELP COPY muestran el mismo archivo. El resumen va a la
+  salida de error estándar, que COMMAND.COM no puede redirigir: en DOS,
+  HELP /? > ARCHIVO deja ARCHIVO vacío y el resumen sale en la pantalla.
 
   El índice agrupa los temas: los comandos del intérprete, los archivos por
   lotes, los comandos de CONFIG.SYS, la memoria, el teclado, la pantalla y
@@ -59,13 +61,26 @@ PREPARAR HELP EN DOS
   que acepte un nombre de archivo sirve para SET PAGER=MORE.
 
   PAGE muestra un archivo de texto pantalla a pantalla, en una pantalla
-  de cualquier tamaño: Espacio muestra la pantalla siguiente, Intro la
-  línea siguiente, Q o Esc termina. También pagina la salida de un
-  comando (DIR | PAGE); PAGE /? indica sus teclas.
+  de cualquier tamaño: Espacio o AvPág muestra la pantalla siguiente,
+  Intro o Abajo la línea siguiente, B o RePág la pantalla anterior,
+  Arriba la línea anterior, Inicio el principio, Fin la última pantalla.
+  / seguido de un texto e Intro busca la siguiente línea que lo contiene,
+  N la siguiente coincidencia. Tab y Mayús+Tab marcan el enlace siguiente
+  o el anterior, un nombre tras "Vea también" o un tema del índice, e
+  Intro abre el marcado; Retroceso vuelve al archivo anterior, donde lo
+  dejó. Q, Esc o Ctrl+C termina PAGE; al final del texto espera en lugar
+  de terminar por sí solo. Para un tema que no existe muestra el índice,
+  con una línea que lo dice. También pagina la salida de un comando
+  (DIR | PAGE); PAGE /? indica sus teclas, y HELP PAGE las explica con
+  detalle.
 
   En DOSBox no hay MORE: deje SET PAGER=PAGE. DOSBox tiene además un HELP
-  propio que se ejecuta antes que este; llame a este por su ruta, p. ej.
-  C:\VELT\BIN\HELP.EXE COPY.
+  propio que se ejecuta antes que este y responde también a HELP.EXE;
+  escriba allí VHELP. INSTALL deja VHELP.BAT junto a HELP.EXE en
+  C:\VELT\BIN, completado con la ruta donde instaló HELP, y VHELP ejecuta
+  HELP con las palabras que usted le dé:
+
+    VHELP COPY
 
   Antes de DOS 3.0, DOS no guarda la ruta del programa, así que el
   directorio de ayuda es C:\VELT\HELP mientras no se defina HELPPATH. Para
@@ -78,9 +93,14 @@ PREPARAR HELP EN WINDOWS
   bin\help.exe con LANG y NLSPATH fijados desde su propia carpeta: los
   textos de ayuda en el idioma de LANG cuando el ZIP los trae
   (es_ES.UTF-8, que Wine hereda de Linux, cuenta como ES), y si no, en
-  inglés. El nombre HELP ya está ocupado: Windows tiene un programa HELP
-  propio, y el cmd.exe de Wine un comando HELP. El MORE de Windows lee el
-  archivo cuyo nombre recibe, así que el paginador por omisión funciona.
+  inglés. Si LANG no está definida, vale el idioma de la configuración
+  regional de Windows (Panel de control, Región: es-ES da español) si el
+  ZIP trae ayuda en él, y si no, el inglés; una LANG que contiene algo
+  distinto de letras (antes de "_", ".", "@" o "-"), como un * o unas
+  comillas, da también inglés. El nombre HELP ya está ocupado: Windows
+  tiene un programa HELP propio, y el cmd.exe de Wine un comando HELP. El
+  MORE de Windows lee el archivo cuyo nombre recibe, así que el paginador
+  por omisión funciona.
   Para desinstalar HELP, borre la carpeta.
 
 PREPARAR HELP EN LINUX
@@ -94,6 +114,14 @@ PREPARAR HELP EN LINUX
 
     velt-help copy                COPY en el idioma del sistema
     HELP_LANG=es velt-help copy   COPY en español
+    velt-help -k "página de códigos"
+                                  los temas cuyo texto o línea del índice
+                                  contiene esas palabras, en mayúsculas
+                                  o minúsculas
+    velt-help --help              cómo se usa velt-help
+
+  A un tema sin ayuda, velt-help responde con los nombres más parecidos
+  (velt-help xcpy: XCOPY) y el código de salida 1.
 
   El comando interno help de bash conserva el nombre help; una línea en
   ~/.bashrc se lo da a HELP:
