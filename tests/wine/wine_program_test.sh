@@ -183,4 +183,16 @@ timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=DE "NLSPATH=$top\\N
   bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console" 2>&1
 check_that "the German usage through a console shows '$letters'" grep -qF "$letters" "$scratch/console"
 
+# Polish is written in code page 852, whose letters stand where 850 has
+# others (852's 88h, ł, is 850's ê; A5h, ą, is Ñ): a catalog of its own
+# with them shows through a console in the letters of 852.
+mkdir -p "$root/PL"
+printf '0.0:Poka\xbe temat pomocy\n0.4:Przegl\xa5darka z\x88\xa5czon\xa5 stron\xa5\n' >"$root/PL/help.PL"
+timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=PL "NLSPATH=$top\\PL" \
+  bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console_pl" 2>&1
+for word in "Pokaż" "Przeglądarka" "złączoną"; do
+  check_that "the Polish usage of a catalog in 852 through a console shows '$word'" \
+    grep -qF "$word" "$scratch/console_pl"
+done
+
 finish
