@@ -105,13 +105,15 @@ int spawn_and_wait(const char* interpreter, Text& line) {
     return 0;
 }
 
-// The code page of the catalog HELP reads, that of its language (LANG) in
-// the tree; 850 for a language the build does not know, whose letters can
-// only be those 437 and 850 share, and for the English built in.
+// The code page of the catalog HELP reads, that of its language (LANG, or
+// for a LANG like pl-PL its first two letters, as the catalog search takes
+// them) in the tree; 850 for a language the build does not know, whose
+// letters can only be those 437 and 850 share, and for the English built in.
 UINT tree_code_page() {
     std::string_view language = platform_getenv("LANG").value_or("EN");
+    std::string_view country_less = language.size() >= 3 && language[2] == '-' ? language.substr(0, 2) : language;
     for (const LanguageCodePage& entry : kLanguageCodePages) {
-        if (same_name(entry.language, language)) return entry.code_page;
+        if (same_name(entry.language, language) || same_name(entry.language, country_less)) return entry.code_page;
     }
     return 850;
 }

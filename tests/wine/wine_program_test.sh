@@ -188,11 +188,14 @@ check_that "the German usage through a console shows '$letters'" grep -qF "$lett
 # with them shows through a console in the letters of 852.
 mkdir -p "$root/PL"
 printf '0.0:Poka\xbe temat pomocy\n0.4:Przegl\xa5darka z\x88\xa5czon\xa5 stron\xa5\n' >"$root/PL/help.PL"
-timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=PL "NLSPATH=$top\\PL" \
-  bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console_pl" 2>&1
-for word in "Pokaż" "Przeglądarka" "złączoną"; do
-  check_that "the Polish usage of a catalog in 852 through a console shows '$word'" \
-    grep -qF "$word" "$scratch/console_pl"
+# A LANG of pl-PL finds the same catalog (help.pl) and its code page.
+for lang in PL pl-PL; do
+  timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 "LANG=$lang" "NLSPATH=$top\\PL" \
+    bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console_pl" 2>&1
+  for word in "Pokaż" "Przeglądarka" "złączoną"; do
+    check_that "the Polish usage of a catalog in 852 through a console, LANG=$lang, shows '$word'" \
+      grep -qF "$word" "$scratch/console_pl"
+  done
 done
 
 # Portuguese, written in code page 850, with letters 437 lacks (ã C6h, õ
