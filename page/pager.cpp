@@ -59,7 +59,8 @@ constexpr u8 kPageDown = 0x51;
 // names after them are links. One string of headings, each ended by a NUL,
 // costs PAGE.EXE fewer bytes than a table of views.
 constexpr std::string_view kIndex = "INDEX";
-constexpr char kSeeAlso[] = "See also:\0Siehe auch:\0Voir aussi :\0Vea tambi\x82n:\0Vedi anche:\0Zie ook:\0Veja tamb\x82m:\0Zobacz te\xBE:\0";
+constexpr char kSeeAlso[] =
+    "See also:\0Siehe auch:\0Voir aussi :\0Vea tambi\x82n:\0Vedi anche:\0Zie ook:\0Veja tamb\x82m:\0Zobacz te\xBE:\0";
 
 struct Block {
     u32 start = 0;

@@ -381,7 +381,8 @@ TEST_F(HelpProgram, ShowsAShippedPolishTopicInItsOwnLetters) {
     EXPECT_EQ(r.out, read_file(tree + "/HELP/COPY.PL"));
     EXPECT_EQ(r.out.rfind("COPY - ", 0), 0u) << r.out;
     bool polish_letter = false;
-    for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ś", "Ź", "Ż"}) {
+    for (const char* letter :
+         {"ą", "ć", "ę", "ł", "ń", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ś", "Ź", "Ż"}) {
         polish_letter = polish_letter || r.out.find(letter) != std::string::npos;
     }
     EXPECT_TRUE(polish_letter) << "COPY.PL shows none of the letters of Polish: " << r.out;
