@@ -37,7 +37,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HELP shows the help text of a DOS command through a pager, as the HELP
 command of a DOS installation does: the command interpreter, batch
 files, CONFIG.SYS, memory, keyboard and screen, disks and files and the
-other external commands, in English, German, French and Spanish.
+other external commands, in English, German, French, Spanish, Italian,
+Dutch, Portuguese and Polish.
 .
 The command velt-help runs it with the settings a Linux session needs,
 the language taken from the locale.")

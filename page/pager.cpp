@@ -54,10 +54,13 @@ constexpr u8 kPageDown = 0x51;
 
 // The name of an index, whose topic lines are links, and the headings of a
 // help file's line of related topics in every shipped language, in the
-// bytes of the DOS tree (code page 437's and 850's "\x82" is an e with an
-// acute accent): the names after them are links.
+// bytes of the language's code page in the DOS tree ("\x82" is an e with an
+// acute accent in 437 and 850, "\xBE" a z with a dot above in 852): the
+// names after them are links. One string of headings, each ended by a NUL,
+// costs PAGE.EXE fewer bytes than a table of views.
 constexpr std::string_view kIndex = "INDEX";
-constexpr std::string_view kSeeAlso[] = {"See also:", "Siehe auch:", "Voir aussi :", "Vea tambi\x82n:"};
+constexpr char kSeeAlso[] =
+    "See also:\0Siehe auch:\0Voir aussi :\0Vea tambi\x82n:\0Vedi anche:\0Zie ook:\0Veja tamb\x82m:\0Zobacz te\xBE:\0";
 
 struct Block {
     u32 start = 0;
@@ -440,8 +443,9 @@ int line_links(u32 line, Link (&links)[kLineLinks]) {
     if (index_line) {
         at = 2;
     } else {
-        for (std::string_view heading : kSeeAlso) {
-            if (n >= heading.size() && std::memcmp(text, heading.data(), heading.size()) == 0) at = heading.size();
+        for (const char* heading = kSeeAlso; *heading != '\0'; heading += std::strlen(heading) + 1) {
+            std::size_t size = std::strlen(heading);
+            if (n >= size && std::memcmp(text, heading, size) == 0) at = size;
         }
         if (at == 0) return 0;
     }

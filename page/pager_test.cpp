@@ -190,6 +190,29 @@ TEST(Pager, TabMarksTheNamesThatHaveAFileAndShiftTabGoesBack) {
     EXPECT_EQ(row_of(4, kRows - 2), "See also: NONE, {TOPIC2}, TOPIC1");
 }
 
+// Each language's heading in its code page's bytes, as the DOS tree holds
+// it; a heading in the wrong letters (UTF-8's, or a plain z) links nothing.
+TEST(Pager, TheNamesAfterEachLanguagesHeadingAreLinks) {
+    struct Case {
+        std::string heading;
+        bool links;
+    };
+    const Case cases[] = {
+        {"Vedi anche:", true},         {"Zie ook:", true},       {"Veja tamb\x82m:", true},
+        {"Zobacz te\xBE:", true},      {"Zobacz tez:", false},   {"Zobacz te\xC5\xBC:", false},
+        {"Veja tamb\xC3\xA9m:", false}, {"Zie ook :", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        fake_console_reset(kRows, 40);
+        help_folder(1);
+        fake_console_add("C:\\HELP\\TOPIC2.EN", "TOPIC2 - x\r\n" + c.heading + " NONE, TOPIC1\r\n");
+        page_file("C:\\HELP\\TOPIC2.EN", {kTab});
+        ASSERT_EQ(fake_console_screens().size(), 2u);
+        EXPECT_EQ(row_of(1, 1), c.heading + (c.links ? " NONE, {TOPIC1}" : " NONE, TOPIC1"));
+    }
+}
+
 TEST(Pager, EnterFollowsALinkAndBackspaceComesBackTenStepsDeep) {
     fake_console_reset(kRows, 40);
     help_folder(12);

@@ -98,6 +98,14 @@ xx     -            -            fr_FR.UTF-8  EN,DE,FR   FR
 -      -            -            es_ES.UTF-8  EN,ES      ES
 -      -            -            fr_FR.UTF-8  EN         EN
 fr     -            -            -            EN         EN
+-      -            -            it_IT.UTF-8  EN,IT,NL,PT,PL  IT
+-      -            -            nl_NL.UTF-8  EN,IT,NL,PT,PL  NL
+-      -            -            nl_BE.UTF-8  EN,IT,NL,PT,PL  NL
+-      -            -            pt_BR.UTF-8  EN,IT,NL,PT,PL  PT
+-      -            -            pt_PT.UTF-8  EN,IT,NL,PT,PL  PT
+-      -            -            pl_PL.UTF-8  EN,IT,NL,PT,PL  PL
+-      pl_PL.UTF-8  -            it_IT.UTF-8  EN,IT,NL,PT,PL  PL
+-      -            -            pl_PL.UTF-8  EN,DE,FR        EN
 '
 for layout in archive deb; do
   while read -r help_lang lc_all lc_messages lang installed expected; do

@@ -17,6 +17,7 @@
 
 #include "platform/command_line.h"
 #include "platform/command_text.h"
+#include "platform/win32/language_code_pages.h"
 
 namespace {
 
@@ -104,14 +105,27 @@ int spawn_and_wait(const char* interpreter, Text& line) {
     return 0;
 }
 
+// The code page of the catalog HELP reads, that of its language (LANG, or
+// for a LANG like pl-PL its first two letters, as the catalog search takes
+// them) in the tree; 850 for a language the build does not know, whose
+// letters can only be those 437 and 850 share, and for the English built in.
+UINT tree_code_page() {
+    std::string_view language = platform_getenv("LANG").value_or("EN");
+    std::string_view country_less = language.size() >= 3 && language[2] == '-' ? language.substr(0, 2) : language;
+    for (const LanguageCodePage& entry : kLanguageCodePages) {
+        if (same_name(entry.language, language) || same_name(entry.language, country_less)) return entry.code_page;
+    }
+    return 850;
+}
+
 // The texts HELP writes (its catalogs, as the tree holds them) are in the
-// bytes of the PC's code page, whose letters 437 and 850 share; a console
-// takes bytes in its own code page, which need not be that one (a Windows
-// set to another, Wine on a UTF-8 terminal). To a console they go as
-// characters, a line feed as CR LF as the C runtime would write it. Returns
-// how many of the bytes went out, so that the rest can still go as bytes.
+// bytes of the code page of their language's DOS; a console takes bytes in
+// its own code page, which need not be that one (a Windows set to another,
+// Wine on a UTF-8 terminal). To a console they go as characters, a line
+// feed as CR LF as the C runtime would write it. Returns how many of the
+// bytes went out, so that the rest can still go as bytes.
 std::size_t write_console(HANDLE console, std::string_view text) {
-    constexpr UINT kTreeCodePage = 850;
+    const UINT tree = tree_code_page();
     constexpr std::size_t kPiece = 512;
     wchar_t wide_text[kPiece * 2];
     std::size_t done = 0;
@@ -124,7 +138,7 @@ std::size_t write_console(HANDLE console, std::string_view text) {
         for (std::size_t at = 0; at <= n; ++at) {
             if (at < n && piece[at] != '\n') continue;
             if (at > from) {
-                int converted = MultiByteToWideChar(kTreeCodePage, 0, piece.data() + from, static_cast<int>(at - from),
+                int converted = MultiByteToWideChar(tree, 0, piece.data() + from, static_cast<int>(at - from),
                                                     wide_text + length, static_cast<int>(kPiece * 2 - length));
                 if (converted <= 0) return done;
                 length += static_cast<std::size_t>(converted);

@@ -165,8 +165,10 @@ screen_case "Tab to COPY's first link on its second screen, Enter, Backspace bac
   'C:\VELT\HELP\COPY.EN' "$(topic_lines 1 24; at VELT/HELP/COPY.EN 24)" "$(copy_end XCOPY; echo "$e")" \
   "$(first_screen VELT/HELP/XCOPY.EN)" "$(copy_end XCOPY; echo "$e")" "$(copy_end DEL; echo "$e")" "$(copy_end DEL)"
 # The heading of related topics in each other language, the DOS tree's
-# bytes: its first name is a link.
-for language in DE FR ES; do
+# bytes (each in its own code page): its first name is a link.
+for language in DE FR ES IT NL PT PL; do
+  [ -f "$drive/VELT/HELP/COPY.$language" ] ||
+    { skip "Tab to the first name after the heading of related topics in $language" "the tree ships no COPY.$language yet"; continue; }
   length=$(wc -l <"$drive/VELT/HELP/COPY.$language")
   screen_case "Tab to the first name after the heading of related topics in $language" 80 Tq 0 \
     "C:\\VELT\\HELP\\COPY.$language" "$(lines VELT/HELP/COPY.$language 1 24; at VELT/HELP/COPY.$language 24)" \
@@ -254,6 +256,20 @@ for page in 852:PL:pl 850:PT:br; do
     80 q 2 del "$(short "$shown" "$(keys=$keys_here end=$end_here at_end)")" "$shown"
 done
 
+# The shipped Polish COPY through HELP and PAGE after keyb pl 852: the
+# screen holds the file's bytes, Polish letters in 852's, and PAGE's own
+# prompt in English (no catalog of PAGE's is on NLSPATH).
+if [ -f "$drive/VELT/HELP/COPY.PL" ]; then
+  check_that "the shipped COPY.PL shows letters beyond ASCII on its first screen" \
+    env LC_ALL=C grep -q $'[\x80-\xff]' <<<"$(lines VELT/HELP/COPY.PL 1 24)"
+  batch+="keyb pl 852 > C:\\KBPL.TXT"$'\r\n'
+  batch+=$'set PAGER=PAGE\r\nset PATH=Z:\\;C:\\VELT\\BIN\r\nset NLSPATH=C:\\NONE\r\nset LANG=PL\r\n'
+  program='C:\VELT\BIN\HELP.EXE' screen_case \
+    "LANG=PL after keyb pl 852: the shipped COPY.PL's first screen in code page 852 on the screen" 80 q 2 copy \
+    "$(first_screen VELT/HELP/COPY.PL)" "$(first_screen VELT/HELP/COPY.PL | head -n 24)"
+else
+  skip "LANG=PL after keyb pl 852: the shipped COPY.PL" "the tree ships no HELP/COPY.PL yet"
+fi
 output_case "output to a file: the text byte for byte" 0 L60.TXT "" 'C:\L60.TXT'
 output_case "output to a file: wide lines and tabs as they are" 0 WRAP.TXT "" 'C:\WRAP.TXT'
 output_case "output to a file: line feeds alone as they are" 0 LF.TXT "" 'C:\LF.TXT'

@@ -361,6 +361,38 @@ TEST_F(HelpProgram, ShowsTheShippedHelpFromTheBuildTree) {
     }
 }
 
+TEST_F(HelpProgram, ShowsAShippedPolishTopicInItsOwnLetters) {
+    // Polish, whose letters no code page of the western languages holds,
+    // reaches the pager as the tree's UTF-8, the topic's file byte for byte.
+    const std::string tree = HELP_BUILD_TREE;
+    if (!std::filesystem::exists(tree + "/HELP/COPY.PL")) {
+        GTEST_SKIP() << "the tree ships no Polish yet (HELP/COPY.PL is absent)";
+    }
+    TempDir home;
+    std::filesystem::create_directories(home.path() / "bin");
+    std::filesystem::copy_file(tree + "/bin/help", home.path() / "bin" / "help");
+    for (const char* part : {"HELP", "NLS"}) std::filesystem::copy(tree + "/" + part, home.path() / part);
+    std::string program = home.str() + "/bin/help";
+    if (std::string why = too_long("cat", home.str() + "/bin/../HELP/copy.PL"); !why.empty()) GTEST_SKIP() << why;
+    std::vector<std::string> env{comspec, "PAGER=cat", "PATH=/usr/bin:/bin", "LANG=PL",
+                                 "NLSPATH=" + home.str() + "/NLS"};
+    Result r = run(dir, program, {"copy"}, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, read_file(tree + "/HELP/COPY.PL"));
+    EXPECT_EQ(r.out.rfind("COPY - ", 0), 0u) << r.out;
+    bool polish_letter = false;
+    for (const char* letter :
+         {"ą", "ć", "ę", "ł", "ń", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ś", "Ź", "Ż"}) {
+        polish_letter = polish_letter || r.out.find(letter) != std::string::npos;
+    }
+    EXPECT_TRUE(polish_letter) << "COPY.PL shows none of the letters of Polish: " << r.out;
+    if (const ShippedCatalog* catalog = shipped_catalog("PL")) {
+        r = run(dir, program, {"/?"}, env);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, catalog->usage_screen);
+    }
+}
+
 TEST_F(HelpProgram, TakesOnlyARegularFileAsACatalogAndNeverWaits) {
     // Each stands where the search looks first; the catalog after it is read.
     dir.write("real/help.EN", "0.0:the next candidate\n");

@@ -7,6 +7,8 @@ passed=0 failed=0
 
 ok() { passed=$((passed + 1)); echo "ok: $1"; }
 fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+# skip NAME WHY: a case that cannot run here yet, and why.
+skip() { echo "skipped: $1: $2"; }
 finish() {
   echo "$passed passed, $failed failed"
   [ "$failed" = 0 ]

@@ -183,4 +183,44 @@ timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=DE "NLSPATH=$top\\N
   bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console" 2>&1
 check_that "the German usage through a console shows '$letters'" grep -qF "$letters" "$scratch/console"
 
+# Polish is written in code page 852, whose letters stand where 850 has
+# others (852's 88h, ł, is 850's ê; A5h, ą, is Ñ): a catalog of its own
+# with them shows through a console in the letters of 852.
+mkdir -p "$root/PL"
+printf '0.0:Poka\xbe temat pomocy\n0.4:Przegl\xa5darka z\x88\xa5czon\xa5 stron\xa5\n' >"$root/PL/help.PL"
+# A LANG of pl-PL finds the same catalog (help.pl) and its code page.
+for lang in PL pl-PL; do
+  timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 "LANG=$lang" "NLSPATH=$top\\PL" \
+    bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console_pl" 2>&1
+  for word in "Pokaż" "Przeglądarka" "złączoną"; do
+    check_that "the Polish usage of a catalog in 852 through a console, LANG=$lang, shows '$word'" \
+      grep -qF "$word" "$scratch/console_pl"
+  done
+done
+
+# Portuguese, written in code page 850, with letters 437 lacks (ã C6h, õ
+# E4h): the shipped topic reaches TYPE as the tree's bytes, and HELP's own
+# messages in its catalog reach a console as the letters of 850.
+if [ -f "$tree/HELP/COPY.PT" ]; then
+  check "the shipped topic in Portuguese" 2 "$(<"$tree/HELP/COPY.PT")"$'\n' "" PAGER=TYPE LANG=PT -- copy
+  check_that "the shipped Portuguese topic holds an ã or õ of 850" \
+    env LC_ALL=C grep -q $'[\xc6\xe4]' "$tree/HELP/COPY.PT"
+else
+  skip "the shipped topic in Portuguese" "the tree ships no HELP/COPY.PT yet"
+fi
+if [ -f "$tree/NLS/help.PT" ] && [ -n "${usage_screen_PT-}" ]; then
+  mkdir -p "$root/PT"
+  cp "$tree/NLS/help.PT" "$root/PT/help.PT"
+  check "the Portuguese usage, redirected, in the tree's bytes" 0 "" "$usage_screen_PT" \
+    "NLSPATH=$top\\PT" LANG=PT -- '/?'
+  word=$(printf '%s' "$usage_screen_PT" | iconv -f CP850 -t UTF-8 | tr -d '\r' | grep -o '[^ ]*[^ -~][^ ]*' | head -1)
+  if [ -n "$word" ]; then
+    timeout -k 5 60 env -u PAGER -u HELPPATH LC_ALL=C.UTF-8 LANG=PT "NLSPATH=$top\\PT" \
+      bash -c "$(declare -f console); console \"\$@\"" - "$wine" "$help" '/?' >"$scratch/console_pt" 2>&1
+    check_that "the Portuguese usage through a console shows '$word'" grep -qF "$word" "$scratch/console_pt"
+  fi
+else
+  skip "the Portuguese usage" "the tree ships no NLS/help.PT yet"
+fi
+
 finish

@@ -24,6 +24,11 @@ cp "$tree/bin/help.exe" "$root/bin/help.exe"
 cp "$tree/argv_logger.exe" "$root/LOG.EXE"
 cp "$tree"/HELP/* "$root/HELP/"
 cp "$tree"/NLS/* "$root/NLS/"
+# An index for each language that the tree does not ship yet, so that the
+# choice of each is seen: VHELP takes a language only when its index is there.
+for language in IT NL PT PL; do
+  [ -f "$root/HELP/INDEX.$language" ] || printf 'index %s\r\n' "$language" >"$root/HELP/INDEX.$language"
+done
 # VHELP without HELP beside it, and in a folder whose path holds ";".
 cp "$vhelp_exe" "$root/lone/VHELP.EXE"
 cp "$vhelp_exe" "$root/a;b/VHELP.EXE"
@@ -107,8 +112,17 @@ DE&echo INJECTED|-|EN
 %OS%|-|EN
 -|de_DE.UTF-8|DE
 -|fr_FR.UTF-8|FR
--|it_IT.UTF-8|EN
+-|it_IT.UTF-8|IT
+-|nl_NL.UTF-8|NL
+-|nl_BE.UTF-8|NL
+-|pt_BR.UTF-8|PT
+-|pt_PT.UTF-8|PT
+-|pl_PL.UTF-8|PL
+pl_PL.UTF-8|-|PL
+nl-BE|-|NL
+-|sv_SE.UTF-8|EN
 C.UTF-8|de_DE.UTF-8|EN
+C.UTF-8|pl_PL.UTF-8|EN
 TABLE
 # The locale case reads the registry as Wine wrote it.
 env -u LANG LC_ALL=de_DE.UTF-8 timeout -k 5 60 "$wine" reg query 'HKCU\Control Panel\International' /v LocaleName \
