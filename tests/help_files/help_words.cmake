@@ -9,3 +9,5 @@ set(words_ES tamano=tamaño segun=según parametros=parámetros
   linea=línea numero=número)
 set(words_IT piu=più gia=già cosi=così perche=perché puo=può
   capacita=capacità)
+set(words_PT diretorio=diretório nao=não memoria=memória padrao=padrão
+  parametros=parâmetros opcoes=opções)
