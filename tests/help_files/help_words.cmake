@@ -7,3 +7,5 @@ set(words_FR repertoire=répertoire parametres=paramètres caches=cachés
   systeme=système donnees=données)
 set(words_ES tamano=tamaño segun=según parametros=parámetros
   linea=línea numero=número)
+set(words_NL beeindigt=beëindigt kopieren=kopiëren seriele=seriële
+  geinstalleerd=geïnstalleerd)
