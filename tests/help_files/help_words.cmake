@@ -11,3 +11,5 @@ set(words_IT piu=più gia=già cosi=così perche=perché puo=può
   capacita=capacità)
 set(words_PT diretorio=diretório nao=não memoria=memória padrao=padrão
   parametros=parâmetros opcoes=opções)
+set(words_NL beeindigt=beëindigt kopieren=kopiëren seriele=seriële
+  geinstalleerd=geïnstalleerd)
