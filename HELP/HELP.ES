@@ -279,8 +279,8 @@ AÑADIR UN TEMA
   2. La primera línea es "TEMA - lo que hace."; después vienen la sintaxis
      en la notación de DOS, una línea por cada parámetro y modificador,
      dos o tres ejemplos y, en la última línea, los temas relacionados tras
-     el encabezado del idioma: "Vea también:" en español, "See also:",
-     "Siehe auch:" y "Voir aussi :" en los demás.
+     el encabezado del idioma, como "Vea también:" en español, "See also:"
+     en inglés o "Siehe auch:" en alemán.
   3. Añada una línea para él en un grupo del INDEX de cada idioma, en el
      orden de los nombres: dos espacios, el nombre en mayúsculas en 10
      columnas y una breve descripción. La compilación lo añade por sí sola
