@@ -53,7 +53,10 @@ PREPARAR HELP EN DOS
     SET LANG=ES
     SET PAGER=PAGE
 
-  DOS fija COMSPEC por sí mismo. HELP pasa al paginador la ruta del
+  LANG es EN, DE, FR, ES, IT, NL, PT o PL; el polaco necesita en la
+  pantalla la página de códigos 852 y el portugués la 850 (se cambia con
+  CHCP y KEYB; INSTALL.TXT explica cómo). DOS fija COMSPEC por sí mismo.
+  HELP pasa al paginador la ruta del
   archivo como argumento. PAGE, que viene con HELP en C:\VELT\BIN, la
   acepta. El MORE de DOS 2.0 a 6.22, no: solo lee su entrada estándar
   (MORE < archivo), así que como paginador de HELP se quedaría esperando
@@ -141,7 +144,8 @@ AJUSTES (variables de entorno)
   HELPPATH  el directorio de los archivos de ayuda     por omisión: ..\HELP\
             junto al directorio del programa (para C:\VELT\BIN\HELP.EXE,
             C:\VELT\BIN\..\HELP\); vacío, el directorio actual
-  LANG      el idioma como lo escribe DOS (ES, EN)     por omisión: EN
+  LANG      el idioma como lo escribe DOS: EN, DE, FR, ES, IT, NL, PT o PL
+            (PL en la página de códigos 852, PT en la 850); por omisión, EN;
             es la extensión del archivo de ayuda (LANG=ES muestra COPY.ES)
             y el catálogo que se busca; vacío, archivos sin extensión
   NLSPATH   los directorios de los catálogos, separados por ";"; si falta,
@@ -244,7 +248,8 @@ EL FORMATO DEL CATALOGO
   Ctrl+Z (el byte 1A hexadecimal) termina el archivo: lo que le sigue no se
   lee. La última línea tiene que terminar en un salto de línea; si no, no
   se lee. HELP no convierte nada: los textos van en el juego de caracteres
-  del sistema (en DOS y Windows, la página de códigos 437 u 850).
+  del sistema (en DOS y Windows, la página de códigos 437 u 850; para el
+  polaco, la 852).
 
 AÑADIR UN IDIOMA
   1. Copie NLS\help.ES a NLS\help.XX, donde XX es el idioma como lo
@@ -255,22 +260,27 @@ AÑADIR UN IDIOMA
      tradúzcalo, INDEX.XX y HELP.XX incluidos.
   3. Defina LANG=XX y NLSPATH con el directorio NLS.
 
+  El inglés se escribe en ASCII; DE, FR, ES, IT y NL, solo con las letras
+  que comparten las páginas de códigos 437 y 850; PT, con las de la 850, y
+  PL, con las de la 852. En DOS, el portugués solo se ve bien tras
+  CHCP 850 y el polaco tras CHCP 852 (INSTALL.TXT explica cómo).
+
 AÑADIR UN TEMA
-  1. Escriba el archivo del tema en cada idioma del directorio de ayuda:
-     TEMA.EN, TEMA.DE, TEMA.FR y TEMA.ES, con el nombre en mayúsculas y
-     como mucho 8 caracteres antes del punto. Use solo ASCII y las letras
-     que comparten las páginas de códigos 437 y 850, en el juego de
-     caracteres del sistema (UTF-8 en Linux y en el árbol de fuentes, que
-     la compilación convierte para DOS y Windows). Cada línea tiene como
-     mucho 79 caracteres y el archivo, como mucho 23 líneas, para que TYPE
-     lo muestre entero en una pantalla de 80x25; un tema que necesita más,
-     como CONFIG o FOR, puede ocupar dos pantallas (46 líneas) si la lista
-     de las pruebas lo nombra.
+  1. Escriba el archivo del tema en cada uno de los ocho idiomas del
+     directorio de ayuda: TEMA.EN, TEMA.DE, TEMA.FR, etc., con el nombre en
+     mayúsculas y como mucho 8 caracteres antes del punto. Use solo las
+     letras que admite la página de códigos del idioma (véase arriba),
+     en el juego de caracteres del sistema (UTF-8 en Linux y en el árbol
+     de fuentes, que la compilación convierte para DOS y Windows). Cada
+     línea tiene como mucho 79 caracteres y el archivo, como mucho 23
+     líneas, para que TYPE lo muestre entero en una pantalla de 80x25; un
+     tema que necesita más, como CONFIG o FOR, puede ocupar dos pantallas
+     (46 líneas) si la lista de las pruebas lo nombra.
   2. La primera línea es "TEMA - lo que hace."; después vienen la sintaxis
      en la notación de DOS, una línea por cada parámetro y modificador,
      dos o tres ejemplos y, en la última línea, los temas relacionados tras
-     el encabezado del idioma: "Vea también:" en español, "See also:",
-     "Siehe auch:" y "Voir aussi :" en los demás.
+     el encabezado del idioma, como "Vea también:" en español, "See also:"
+     en inglés o "Siehe auch:" en alemán.
   3. Añada una línea para él en un grupo del INDEX de cada idioma, en el
      orden de los nombres: dos espacios, el nombre en mayúsculas en 10
      columnas y una breve descripción. La compilación lo añade por sí sola
