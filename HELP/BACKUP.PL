@@ -16,9 +16,8 @@ Przykłady:
   BACKUP C:\ A: /S
       Kopiuje cały dysk C na dyskietki w stacji A.
 
-BACKUP jest w DOS 5 i starszych. DOS 6 robi kopie programem MSBACKUP,
-którego kopie czyta tylko MSBACKUP; RESTORE, nadal w DOS 6, czyta dyskietki
-BACKUP. Kody wyjścia: 0 gotowe, 1 brak plików, 2 część pominięto, 3 Ctrl+C,
-4 błąd.
+BACKUP jest w DOS 5 i starszych. DOS 6 robi kopie programem MSBACKUP, których
+nie czyta nic poza nim; RESTORE, nadal w DOS 6, czyta dyskietki BACKUP. Kody
+wyjścia: 0 gotowe, 1 brak plików, 2 część pominięto, 3 Ctrl+C, 4 błąd.
 
 Zobacz też: RESTORE, XCOPY, ATTRIB, MSBACKUP
