@@ -6,7 +6,7 @@ Składnia:
   dysk:        Dysk do uporządkowania; bez niego DEFRAG pyta.
   /F           Scala każdy plik i przenosi wolne miejsce na koniec.
   /U           Scala każdy plik, ale zostawia luki między plikami.
-  /S[:]porz.   Sortuje: N nazwa, E rozszerz., D data, S rozmiar; - po: odwrotnie.
+  /S[:]porz.   Sortuje: N nazwa, E rozszerz., D data, S rozmiar; - po: wspak.
   /B           Uruchamia komputer ponownie po skończeniu.
   /SKIPHIGH    Ładuje DEFRAG do pamięci konwencjonalnej, nie górnej.
   /LCD /BW /G0 Kolory LCD; czarno-biało; bez graficznej myszy i znaków.
@@ -18,6 +18,6 @@ Przykłady:
   DEFRAG
       Otwiera ekran DEFRAG, by wybrać dysk i metodę.
 
-DEFRAG jest w DOS 6 i nowszych. Najpierw SCANDISK lub CHKDSK /F. Nie pod Windows.
+DEFRAG: DOS 6 i nowsze. Najpierw SCANDISK lub CHKDSK /F. Nie pod Windows.
 
 Zobacz też: CHKDSK, SCANDISK, FASTOPEN
