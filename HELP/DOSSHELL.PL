@@ -18,6 +18,6 @@ Przykłady:
 DOSSHELL jest w DOS od 4 do 6.0 (w DOS 4 to plik wsadowy z własnymi
 przełącznikami); DOS 6.2 i 6.22 mają go tylko na dyskietce uzupełniającej.
 Powłoka pokazuje dyski, katalogi i pliki, wymienia programy i, od DOS 5,
-przełącza między uruchomionymi z niej programami. Zakończ w menu Plik ją zamyka.
+przełącza między uruchomionymi z niej programami. Menu Plik, Zakończ ją zamyka.
 
 Zobacz też: DIR, COPY, MOVE, TREE, EDIT, EGA
