@@ -9,7 +9,7 @@ Składnia:
   /S           Odtwarza także pliki z podkatalogów.
   /P           Pyta przed zastąpieniem plików tylko do odczytu lub zmienionych.
   /B:data      Zmienione w tym dniu lub wcześniej; /A:data: w nim lub później.
-  /E:czas      Zmienione o tej godzinie lub wcześniej; /L:czas: o niej lub później.
+  /E:czas      Zmienione o tej godzinie lub przed; /L:czas: o niej lub po niej.
   /M, /N       Tylko pliki zmienione od kopii; /N: tych, których już nie ma.
   /D           Wymienia pasujące pliki, nie odtwarza (DOS 5 i nowsze).
 
