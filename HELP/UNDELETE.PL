@@ -7,7 +7,7 @@ Składnia:
 
   nazwa        Pliki do odzyskania, z dyskiem i ścieżką; wolno * i ?.
   /DT /DS /DOS Używa tylko Delete Tracker, tylko Delete Sentry lub tylko DOS.
-  /LIST        Wymienia usunięte pliki, możliwe do znalezienia; nic nie odzyskuje.
+  /LIST        Wymienia znalezione usunięte pliki; żadnego nie odzyskuje.
   /ALL         Odzyskuje wszystko bez pytania; # za zgubioną pierwszą literę.
 
 Przykład:
