@@ -7,3 +7,5 @@ set(words_FR repertoire=répertoire parametres=paramètres caches=cachés
   systeme=système donnees=données)
 set(words_ES tamano=tamaño segun=según parametros=parámetros
   linea=línea numero=número)
+set(words_PL katalogow=katalogów biezacy=bieżący sciezka=ścieżka
+  zrodlo=źródło wiecej=więcej)
