@@ -32,8 +32,8 @@ Przykłady:
   DEVICE=C:\DOS\ANSI.SYS
       Wiersz pliku CONFIG.SYS, który ładuje sterownik.
   PROMPT $E[1;33;44m$P$G$E[0m
-      Pokazuje dysk i katalog jasnożółtym na niebieskim, po czym wraca do
-      zwykłych kolorów dla tego, co wpisujesz.
+      Pokazuje dysk i katalog na jasnożółto na niebieskim tle, po czym wraca
+      do zwykłych kolorów dla tego, co wpisujesz.
   PROMPT $E[0;68;"DIR";13p$P$G
       Klawisz F10 wpisuje DIR i Enter; znak zachęty to nadal dysk i katalog.
 

@@ -17,7 +17,7 @@ Przykłady:
   APPEND
       Pokazuje listę.
 
-APPEND jest w DOS 3.3 i nowszych; pierwsze użycie ładuje go do pamięci.
-Program może zapisać plik znaleziony przez APPEND w katalogu bieżącym.
+APPEND: DOS 3.3 i nowsze; pierwsze użycie ładuje go do pamięci. Program może
+zapisać plik znaleziony przez APPEND w bieżącym katalogu, nie w jego własnym.
 
 Zobacz też: PATH, SET, SUBST

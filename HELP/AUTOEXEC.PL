@@ -10,7 +10,7 @@ Typowy plik C:\AUTOEXEC.BAT w DOS 6:
   LH C:\DOS\DOSKEY         Przywołuje i pozwala poprawiać wpisane polecenia.
 
 AUTOEXEC.BAT leży w katalogu głównym dysku, z którego startuje DOS. Po
-CONFIG.SYS wykonuje go raz COMMAND.COM, bo startuje z /P (tak jest, o ile
+CONFIG.SYS wykonuje go raz COMMAND.COM, bo ten startuje z /P (tak jest, o ile
 wiersz SHELL nie mówi inaczej); bez tego pliku DOS pyta o datę i godzinę.
 To plik wsadowy jak każdy inny: popraw go w EDIT; zmiana działa od
 następnego startu. LH jest w DOS 5 i nowszych i wymaga DOS=UMB.

@@ -3,7 +3,7 @@ CHOICE - Prosi użytkownika pliku wsadowego o naciśnięcie jednego z klawiszy.
 Składnia:
   CHOICE [/C[:]klawisze] [/N] [/S] [/T[:]c,nn] [tekst]
 
-  /C:klawisze  Dozwolone klawisze; bez /C T i N.
+  /C:klawisze  Dozwolone klawisze; bez /C: Y i N.
   /N           Nie pokazuje w pytaniu klawiszy w nawiasach ani znaku ?.
   /S           Traktuje wielką i małą literę jako różne klawisze.
   /T:c,nn      Przyjmuje c, gdy nic nie naciśnięto przez nn sekund (0-99).
@@ -13,7 +13,7 @@ Przykłady:
   CHOICE /C:PGK Praca, gry czy koniec
       Pokazuje "Praca, gry czy koniec[P,G,K]?" i czeka na P, G lub K.
   CHOICE /T:N,10 Załadować sterowniki sieci
-      Pyta o T lub N i przyjmuje N, gdy przez 10 sekund nic nie wpisano.
+      Pyta o tak lub nie i przyjmuje N, gdy przez 10 s nic nie wpisano.
 
 CHOICE jest w DOS 6 i nowszych. Kod wyjścia to miejsce klawisza na liście:
 1 dla pierwszego, 2 dla drugiego, 255 po błędzie. Sprawdzaj najpierw
