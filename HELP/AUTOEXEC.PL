@@ -4,7 +4,7 @@ Typowy plik C:\AUTOEXEC.BAT w DOS 6:
   @ECHO OFF                Nie pokazuje żadnego z dalszych poleceń.
   PROMPT $P$G              Znak zachęty pokazuje dysk i katalog.
   PATH C:\DOS;C:\WINDOWS   Gdzie DOS szuka programów.
-  SET TEMP=C:\TEMP         Gdzie programy kładą swoje pliki tymczasowe.
+  SET TEMP=C:\TEMP         Gdzie programy zapisują pliki tymczasowe.
   LH C:\DOS\SMARTDRV.EXE   Ładuje pamięć podręczną dysku do pamięci górnej.
   LH C:\MOUSE\MOUSE.COM    Sterownik myszy, z dyskietki dołączonej do myszy.
   LH C:\DOS\DOSKEY         Przywołuje i pozwala poprawiać wpisane polecenia.

@@ -19,7 +19,7 @@ Składnia:
 
 Przykłady:
   COPY LIST.TXT A:
-      Kładzie kopię LIST.TXT w katalogu bieżącym dysku A.
+      Umieszcza kopię LIST.TXT w katalogu bieżącym dysku A.
   COPY *.TXT C:\DOKUM
       Kopiuje każdy plik z rozszerzeniem .TXT do C:\DOKUM.
   COPY CZESC1.TXT + CZESC2.TXT CALOSC.TXT

@@ -4,9 +4,9 @@ Składnia:
   DBLSPACE [/polecenie [dysk:] [przełączniki]]
   DEVICE=[dysk:][ścieżka]DBLSPACE.SYS /MOVE
 
-  (nic)        Uruchamia program pełnoekranowy; za pierwszym razem instalację.
+  (brak)       Uruchamia program pełnoekranowy; za pierwszym razem instalację.
   /COMPRESS d: Kompresuje dysk d: z jego plikami; /NEWDRIVE=e: podaje literę
-               dysku-nosiciela, /RESERVE=n MB pozostawionych bez kompresji.
+               dysku macierzystego, /RESERVE=n MB pozostawionych bez kompresji.
   /CREATE h:   Tworzy nowy, pusty dysk skompresowany z wolnego miejsca dysku
                h:, o wielkości /SIZE=n MB lub zostawiając /RESERVE=n MB.
   /SIZE=n d:   Powiększa lub zmniejsza dysk skompresowany (n w MB).
@@ -24,13 +24,13 @@ Składnia:
 
 Przykłady:
   DBLSPACE /COMPRESS C:
-      Kompresuje dysk C; jego nosiciel, który zawiera plik woluminu
+      Kompresuje dysk C; jego dysk macierzysty, który zawiera plik woluminu
       skompresowanego, dostaje inną literę.
   DBLSPACE /MOUNT A:
       Udostępnia pliki skompresowanej dyskietki w stacji A.
 
 DOS 6.0 i 6.2; DOS 6.22 ma zamiast niego DRVSPACE. Dysk skompresowany to
-jeden ukryty plik na dysku-nosicielu, DBLSPACE.000, czytany przez
+jeden ukryty plik na dysku macierzystym, DBLSPACE.000, czytany przez
 DBLSPACE.BIN, który DOS ładuje przed CONFIG.SYS; wiersz DBLSPACE.SYS /MOVE
 przenosi go na ostateczne miejsce (z DEVICEHIGH do pamięci górnej). Ile
 więcej zmieści dysk, zależy od plików: zwykle około dwa razy tyle; pliki

@@ -10,7 +10,7 @@ Przykład:
       Najpierw pyta, potem usuwa OLD_DOS.1 oraz OLD_DOS.2 i dalsze, jeśli
       są, ze wszystkimi plikami w nich.
 
-Gdy instalator kładzie DOS 5 lub 6 na starszy DOS, zachowuje pliki starego
+Gdy instalator wgrywa DOS 5 lub 6 na starszy DOS, zachowuje pliki starego
 DOS w katalogu OLD_DOS.1 (OLD_DOS.2, jeśli tamten już jest), aby dyskietka
 dezinstalacyjna mogła przywrócić starszy DOS. Uruchom DELOLDOS dopiero, gdy
 nowy DOS działa jak należy: od tej chwili starszego nie da się przywrócić.

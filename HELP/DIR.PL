@@ -20,7 +20,7 @@ Składnia:
   /L           Pokazuje nazwy małymi literami.
   /C           Pokazuje, jak mocno jest skompresowany każdy plik na dysku
                DoubleSpace lub DriveSpace (DOS 6 i nowsze); /CH liczy
-               stopień według wielkości jednostki alokacji dysku-nosiciela.
+               stopień według wielkości jednostki alokacji dysku macierzystego.
 
 Przykłady:
   DIR /A /P

@@ -15,7 +15,7 @@ Przykłady:
       Porównuje dwie dyskietki w stacji A, prosząc o ich zmianę.
 
 Obie dyskietki muszą mieć ten sam rozmiar i rodzaj. Kopia zrobiona przez
-DISKCOPY wypada jednakowo; dyskietki, które dostały te same pliki przez
+DISKCOPY okaże się taka sama; dyskietki, które dostały te same pliki przez
 COPY lub XCOPY, zwykle się różnią, bo pliki leżą w innych miejscach. Kody
 wyjścia: 0 takie same, 1 różne, 2 przerwane przez Ctrl+C, 3 błąd krytyczny,
 4 błąd startu. Nie dla dysków twardych, SUBST, JOIN, ASSIGN ani sieci.

@@ -5,7 +5,7 @@ Składnia:
 
 Przykład:
   DEVICE=C:\DOS\EGA.SYS
-      Ładuje sterownik z CONFIG.SYS; DEVICEHIGH kładzie go w pamięci górnej.
+      Ładuje sterownik z CONFIG.SYS; DEVICEHIGH umieszcza go w pamięci górnej.
 
 Przełącznik zadań powłoki DOS (DOSSHELL) trzyma kilka programów i przełącza
 między nimi. Na ekranie EGA potrzebuje EGA.SYS, który zapisuje stan ekranu

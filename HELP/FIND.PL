@@ -18,6 +18,6 @@ Przykłady:
       Wyświetla katalog bez jego podkatalogów.
 
 Znak " w tekście wpisz podwójnie (""). Wiele wersji nie przyjmuje * ani ?
-w nazwach. Gdzie FIND ustawia kod wyjścia: 0 jest, 1 nie ma, 2 błąd.
+w nazwach. Jeśli FIND ustawia kod wyjścia: 0 znaleziono, 1 nie, 2 błąd.
 
 Zobacz też: MORE, SORT, TYPE

@@ -16,7 +16,7 @@ Składnia:
   /F:rozmiar   KB, od 160 do 1440 (DOS 4 i nowsze) lub 2880 (DOS 5 i nowsze).
   /T:ścieżki   Ścieżki na stronę; z /N starszy sposób podania rozmiaru.
   /N:sektory   Sektory na ścieżkę, podawane razem z /T.
-  /S           Kładzie na dysk pliki systemowe, by mógł uruchamiać DOS.
+  /S           Zapisuje na dysku pliki systemowe, by mógł uruchamiać DOS.
   /B           Rezerwuje miejsce dla SYS (zbędne od DOS 5, nadal przyjmowane).
   /1           Formatuje tylko jedną stronę dyskietki.
   /4           Formatuje dyskietkę 360 KB w stacji 1,2 MB.

@@ -88,8 +88,8 @@ INSTALACJA HELP W WINDOWS
   Aby usunąć HELP, usuń jego folder.
 
 INSTALACJA HELP W LINUKSIE
-  Pakiet .deb kładzie HELP do /opt/velt, a jego polecenie velt-help do
-  /usr/bin; archiwum .tar.gz rozpakowuje się do osobnego folderu, który
+  Pakiet .deb instaluje HELP w /opt/velt, a jego polecenie velt-help
+  w /usr/bin; archiwum .tar.gz rozpakowuje się do osobnego folderu, który
   można przenosić, z velt-help w jego bin. velt-help ustawia to, czego
   HELP potrzebuje, tylko dla HELP: COMSPEC=/bin/sh, program przeglądający
   (HELP_PAGER, inaczej PAGER, inaczej less lub more), język (HELP_LANG,

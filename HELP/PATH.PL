@@ -17,7 +17,7 @@ Przykłady:
 PATH bez parametrów pokazuje ścieżkę wyszukiwania. Polecenie jest brane
 najpierw spośród poleceń wewnętrznych, potem z katalogu bieżącego, potem
 kolejno z każdego katalogu ścieżki; w każdym katalogu .COM idzie przed .EXE,
-a .EXE przed .BAT. Ścieżka mieszka w zmiennej PATH, zwykle ustawianej
+a .EXE przed .BAT. Ścieżka jest w zmiennej PATH, zwykle ustawianej
 w AUTOEXEC.BAT; jako wiersz poleceń ma najwyżej 127 znaków.
 
 Zobacz też: SET, PROMPT, CD

@@ -18,6 +18,6 @@ Przykłady:
       Pokazuje godzinę, a w wierszu poniżej dysk i katalog.
 
 PROMPT bez tekstu przywraca domyślny znak zachęty (np. C>). Znak zachęty
-mieszka w zmiennej PROMPT.
+jest przechowywany w zmiennej PROMPT.
 
 Zobacz też: SET, CD, VER, DATE, TIME, ANSI

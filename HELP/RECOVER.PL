@@ -16,7 +16,7 @@ Przykłady:
 
 RECOVER jest w DOS 5 i starszych; nie ma go w DOS 6. To, co stało
 w uszkodzonych sektorach, przepada; sprawdź odbudowany plik, zanim mu
-zaufasz. Dla całego dysku RECOVER kładzie pliki FILEnnnn.REC w katalogu
+zaufasz. Dla całego dysku RECOVER umieszcza pliki FILEnnnn.REC w katalogu
 głównym i wszystkie nazwy plików i katalogów przepadają: użyj raczej CHKDSK
 albo skopiuj pliki z kopii zapasowej. Nie dla dysków SUBST ani JOIN.
 

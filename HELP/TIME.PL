@@ -12,7 +12,7 @@ Przykłady:
   TIME 14:30
       Ustawia godzinę na wpół do trzeciej po południu.
   TIME 8:05:30
-      Ustawia godzinę na 8 godzin, 5 minut i 30 sekund rano.
+      Ustawia godzinę na 8:05 i 30 sekund rano.
 
 Separatory zależą od ustawienia kraju (COUNTRY= w CONFIG.SYS); niektóre
 wersje przyjmują też czas 12-godzinny z a lub p na końcu. W DOS 3.3
