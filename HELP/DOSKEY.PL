@@ -14,9 +14,9 @@ Składnia:
   nazwa=tekst  Definiuje makro nazwa; nazwa= bez tekstu je usuwa.
 
 Klawisze w wierszu poleceń:
-  Góra, Dół    Polecenie przed lub po pokazanym.
+  Góra, Dół    Strzałki: polecenie przed lub po pokazanym.
   PgUp, PgDn   Najstarsze i najnowsze zapamiętane polecenie.
-  Lewo, Prawo  Znak wstecz lub naprzód; z Ctrl o słowo.
+  Lewo, Prawo  Strzałki: znak wstecz lub naprzód; z Ctrl o słowo.
   Home, End    Początek lub koniec wiersza.
   Ins          Wstawianie lub zastępowanie w wpisywanym wierszu.
   Esc          Czyści wiersz.

@@ -1,4 +1,4 @@
-EXIT - Zamyka drugi interpreter poleceń i wraca do tego, kto go uruchomił.
+EXIT - Zamyka drugi interpreter poleceń i wraca do programu, który go uruchomił.
 
 Składnia:
   EXIT

@@ -9,8 +9,8 @@ Składnia:
                twardy.
     2          Ostrzega, gdy program próbuje zostać w pamięci.
     3          Chroni każdy dysk przed zapisem.
-    4 *        Sprawdza każdy program otwierany przez DOS na wirusy.
-    5 *        Sprawdza każdy dysk na wirusy sektora startowego.
+    4 *        Sprawdza pod kątem wirusów każdy program otwierany przez DOS.
+    5 *        Sprawdza każdy dysk pod kątem wirusów sektora startowego.
     6 *        Ostrzega przed zapisem do sektora startowego lub tablicy
                partycji dysku twardego.
     7          Ostrzega przed zapisem do sektora startowego dyskietki.
