@@ -1,4 +1,4 @@
-EXIT - Zamyka drugi interpreter poleceń i wraca do programu, który go uruchomił.
+EXIT - Zamyka drugi interpreter poleceń i wraca do wywołującego go programu.
 
 Składnia:
   EXIT
