@@ -24,7 +24,7 @@ Przykłady:
       W pliku wsadowym: wyświetla dysk A, potem dysk B, w szerokim formacie.
 
 Nazwa bez * i ? jest brana taka, jaka jest, nawet gdy takiego pliku nie ma;
-nazwa z nimi, do której nic nie pasuje, nie daje żadnego wykonania.
+a gdy do nazwy z nimi nic nie pasuje, polecenie nie wykona się ani razu.
 Większość wersji nie pozwala, by FOR wykonywał inne FOR.
 Aby wykonać plik wsadowy dla każdego elementu i wracać po każdym, postaw
 przed jego nazwą CALL (DOS 3.3 i nowsze).
