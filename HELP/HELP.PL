@@ -128,10 +128,10 @@ USTAWIENIA
             Pusta: katalog bieżący.
   LANG      Język tak, jak go zapisuje DOS: EN, DE, FR lub ES. To
             rozszerzenie plików pomocy (LANG=DE pokazuje COPY.DE) i wybór
-            katalogu komunikatów HELP. Brak: EN. Pusta: pliki pomocy bez
+            pliku komunikatów HELP. Brak: EN. Pusta: pliki pomocy bez
             rozszerzenia.
-  NLSPATH   Katalogi z katalogami komunikatów, oddzielone ";". Brak (lub
-            brak LANG): bez katalogu komunikatów, komunikaty po angielsku.
+  NLSPATH   Katalogi z plikami komunikatów, oddzielone ";". Brak (lub
+            brak LANG): bez pliku komunikatów, komunikaty po angielsku.
   COMSPEC   Interpreter poleceń, który uruchamia program przeglądający,
             przez ścieżkę pliku jego programu: COMMAND.COM w DOS, cmd.exe
             w Windows (oba go ustawiają), /bin/sh w Linuksie. Wymagana:
@@ -148,7 +148,7 @@ KODY WYJŚCIA
 
 "NIE MOŻNA URUCHOMIĆ PROGRAMU PRZEGLĄDAJĄCEGO."
   Wiersz "HELP: MORE: Nie można uruchomić programu przeglądającego." (z
-  poleceniem programu przeglądającego zamiast MORE, w języku katalogu
+  poleceniem programu przeglądającego zamiast MORE, w języku pliku
   komunikatów, na standardowym wyjściu) znaczy, że nie dało się
   uruchomić interpretera poleceń. Nie znaczy, że brak programu
   przeglądającego: brakujący program przeglądający lub plik pomocy
@@ -171,7 +171,7 @@ KODY WYJŚCIA
 
 KOMUNIKATY W TWOIM JĘZYKU
   Własne komunikaty HELP, podsumowanie HELP /? i wiersz o błędzie,
-  pochodzą z pliku katalogu komunikatów w języku z LANG; angielski jest
+  pochodzą z pliku komunikatów w języku z LANG; angielski jest
   wbudowany. HELP próbuje kolejno w każdym katalogu E z NLSPATH:
 
     E\LANG\help    całe LANG jako katalog:          C:\VELT\NLS\DE\help
@@ -179,13 +179,13 @@ KOMUNIKATY W TWOIM JĘZYKU
     E\help.xx      tylko dla języka w rodzaju en-US: C:\VELT\NLS\help.en
 
   i czyta pierwszy plik, który da się otworzyć; na nim szukanie się
-  kończy. Bez katalogu komunikatów, a także dla komunikatu, którego
-  katalog nie ma, pokazywany jest tekst angielski. Katalog komunikatów
+  kończy. Bez pliku komunikatów, a także dla komunikatu, którego
+  plik nie ma, pokazywany jest tekst angielski. Plik komunikatów
   musi być zwykłym plikiem: w Linuksie katalog, potok lub urządzenie na
-  NLSPATH nie liczy się jako katalog komunikatów.
+  NLSPATH nie liczy się jako plik komunikatów.
 
-FORMAT KATALOGU KOMUNIKATÓW
-  Katalog komunikatów to plik tekstowy z jednym komunikatem w wierszu:
+FORMAT PLIKU KOMUNIKATÓW
+  Plik komunikatów to plik tekstowy z jednym komunikatem w wierszu:
   jego klucz, dwukropek i tekst.
 
     # The messages of HELP in German.
@@ -220,17 +220,17 @@ FORMAT KATALOGU KOMUNIKATÓW
     1.0  Cannot execute pager program.            wiersz o błędzie
 
 DODAWANIE JĘZYKA
-  1. Skopiuj katalog komunikatów, np. NLS\help.DE, do NLS\help.XX, gdzie
+  1. Skopiuj plik komunikatów, np. NLS\help.DE, do NLS\help.XX, gdzie
      XX to język tak, jak go zapisuje LANG, i przetłumacz tekst po każdym
      dwukropku. Zachowaj klucze dokładnie takie, jakie są, i zakończ
      ostatni wiersz znakiem końca wiersza.
   2. Skopiuj każdy plik pomocy HELP\*.EN (spis, ten podręcznik i każdy
      temat) pod tę samą nazwę z rozszerzeniem XX i przetłumacz go.
-  3. Ustaw LANG=XX, a NLSPATH na katalog z katalogami komunikatów.
+  3. Ustaw LANG=XX, a NLSPATH na katalog z plikami komunikatów.
 
   Pliki zainstalowanego systemu są w jego własnej stronie kodowej: konsola
   DOS lub Windows pokazuje bajty w swojej stronie kodowej (437 lub 850),
-  Linux w UTF-8. W źródłach HELP każdy plik pomocy i katalog komunikatów
+  Linux w UTF-8. W źródłach HELP każdy plik pomocy i plik komunikatów
   jest w UTF-8 i zawiera tylko ASCII i litery wspólne stronom kodowym
   437 i 850; angielski zostaje w ASCII. Budowanie zapisuje drzewa DOS
   i Windows w bajtach 437/850 z końcami wierszy CR LF i odrzuca każdy inny
