@@ -1,10 +1,11 @@
 COMMAND - Uruchamia nową kopię interpretera poleceń, COMMAND.COM.
 
 Składnia:
-  COMMAND [[dysk:]ścieżka] [urządz.] [/E:rozmiar] [/P [/MSG]] [/Y] [/C|/K pol.]
+  COMMAND [[dysk:]ścieżka] [urządzenie] [/E:rozmiar] [/P [/MSG]] [/Y]
+          [/C|/K polecenie]
 
   [dysk:]ścieżka Gdzie leży COMMAND.COM, by doładować część przejściową.
-  urządz.      Urządzenie wejścia i wyjścia zamiast CON, jak przy CTTY.
+  urządzenie   Urządzenie wejścia i wyjścia zamiast CON, jak przy CTTY.
   /E:rozmiar   Rozmiar środowiska w bajtach, 160 do 32768 (domyślnie 256).
   /P           Stały: wykonuje AUTOEXEC.BAT; EXIT go nie kończy (zob. SHELL).
   /MSG         Trzyma komunikaty błędów w pamięci (z /P; DOS 4 i nowsze).
@@ -16,8 +17,7 @@ Przykłady:
   COMMAND /C ZAPISZ.BAT
       Wykonuje ZAPISZ.BAT w drugim interpreterze, po czym wraca do tego.
   COMMAND /E:1024
-      Uruchamia drugi interpreter z większym środowiskiem; EXIT go opuszcza.
-
-Drugi interpreter dostaje kopię środowiska; zmiany przepadają przy EXIT.
+      Drugi interpreter z większym środowiskiem (jego kopią: zmiany w nim
+      przepadają przy EXIT, które go opuszcza).
 
 Zobacz też: SHELL, EXIT, CALL, SET, CTTY
