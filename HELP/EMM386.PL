@@ -22,7 +22,7 @@ Składnia:
   I=mmmm-nnnn  Zakres do użycia, choć EMM386 by go pominął, np.
                I=B000-B7FF w komputerze bez ekranu monochromatycznego.
   HIGHSCAN     Dokładniej szuka wolnej pamięci górnej (DOS 6 i nowsze).
-  NOVCPI       Wyłącza VCPI, interfejs rozszerzaczy DOS (tylko z NOEMS).
+  NOVCPI       Wyłącza VCPI, interfejs DOS extenderów (tylko z NOEMS).
 
 Przykłady:
   DEVICE=C:\DOS\EMM386.EXE NOEMS
@@ -38,7 +38,7 @@ EMM386.EXE jest w DOS 5 i nowszych, dla 386 lub nowszego. Załaduj przed nim
 HIMEM.SYS; z RAM lub NOEMS DOS=UMB pozwala wtedy DEVICEHIGH i LH używać
 pamięci górnej. Adresy to segmenty szesnastkowo. Samo EMM386 pokazuje stan.
 Windows 3.x i niektóre gry chcą EMM386 wyłączonego lub z pewnymi
-przełącznikami; jeśli komputer zawiesza się po załadowaniu EMM386, wyłącz
+przełącznikami; jeśli komputer zawiesza się po załadowaniu EMM386, wyklucz
 pamięć kart przez X= lub pomiń HIGHSCAN.
 
 Zobacz też: HIMEM, DOS, DEVICE, LH, MEMMAKER, MEM, CONFIG

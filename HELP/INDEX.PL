@@ -6,7 +6,7 @@ Polecenia interpretera poleceń (COMMAND.COM):
 
   BREAK     Mówi DOS, jak często sprawdzać Ctrl+C, lub pokazuje ustawienie
   CD        Pokazuje katalog bieżący lub przechodzi do innego
-  CHCP      Pokazuje stronę kodową lub przełącza urządzenia na inną
+  CHCP      Pokazuje stronę kodową lub zmienia ją w przygotowanych urządzeniach
   CHDIR     Długa nazwa polecenia CD
   CLS       Czyści ekran i stawia znak zachęty z powrotem na górze
   COMMAND   Uruchamia nową kopię interpretera poleceń, COMMAND.COM
