@@ -18,6 +18,6 @@ Przykłady:
 
 SETVER jest w DOS 5 i nowszych. Tablica działa tylko, gdy CONFIG.SYS ładuje
 ją przez DEVICE=C:\DOS\SETVER.EXE, a zmiany liczą się po ponownym starcie.
-Program, któremu podano starszą wersję, może i tak źle działać z tą.
+Program, któremu podano starszą wersję, może i tak źle działać z obecną.
 
 Zobacz też: VER, DEVICE, CONFIG
