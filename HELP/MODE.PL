@@ -16,7 +16,7 @@ Składnia:
   CO80 BW80    80 kolumn w kolorze lub w odcieniach szarości.
   MONO         Przełącza na kartę monochromatyczną.
   80 40        80 lub 40 kolumn.
-  RATE=r       Szybkość powtarzania klawisza: 1 (najwolniej) do 32.
+  RATE=r       Powtarzanie klawisza: 1 (najwolniej) do 32 (najszybciej).
   DELAY=d      Czas przed powtarzaniem: 1 do 4 ćwierci sekundy.
   b            Szybkość w bodach, 110 do 19200; wystarczą dwie pierwsze cyfry.
   p            Parzystość: N brak, E parzysta, O nieparzysta.
