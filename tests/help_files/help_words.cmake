@@ -13,3 +13,5 @@ set(words_PT diretorio=diretório nao=não memoria=memória padrao=padrão
   parametros=parâmetros opcoes=opções)
 set(words_NL beeindigt=beëindigt kopieren=kopiëren seriele=seriële
   geinstalleerd=geïnstalleerd)
+set(words_PL katalogow=katalogów biezacy=bieżący sciezka=ścieżka
+  zrodlo=źródło wiecej=więcej)

@@ -1,0 +1,23 @@
+CD - Pokazuje katalog bieżący lub przechodzi do innego.
+
+Składnia:
+  CD [dysk:][ścieżka]
+  CD..
+
+  dysk:        Dysk, którego katalog bieżący się pokazuje lub zmienia.
+  ścieżka      Katalog, który ma stać się bieżącym; samo \ to katalog główny.
+  ..           Katalog o jeden poziom wyżej.
+
+Przykłady:
+  CD \DOS
+      Czyni bieżącym katalog DOS z katalogu głównego.
+  CD..
+      Przechodzi o jeden poziom wyżej.
+  CD A:
+      Pokazuje, który katalog jest bieżący na dysku A.
+
+CD bez parametrów pokazuje bieżący dysk i katalog. Każdy dysk ma własny
+katalog bieżący. CD nie zmienia dysku: do tego wpisz literę i dwukropek
+(na przykład A:).
+
+Zobacz też: CHDIR, MD, RD, DIR, TREE

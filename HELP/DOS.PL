@@ -1,0 +1,23 @@
+DOS - Ładuje DOS do pamięci wysokiej lub daje mu pamięć górną.
+
+Składnia:
+  DOS=HIGH|LOW[,UMB|,NOUMB]
+  DOS=UMB|NOUMB
+
+  HIGH         Ładuje większość DOS do obszaru pamięci wysokiej (HMA),
+               pierwszych 64 KB pamięci rozszerzonej; wymaga HIMEM.SYS.
+  LOW          Trzyma cały DOS w pamięci konwencjonalnej (domyślnie).
+  UMB          Pozwala DOS zarządzać blokami pamięci górnej dla DEVICEHIGH
+               i LH; wymaga dostawcy, np. EMM386.EXE z RAM lub NOEMS.
+  NOUMB        Zostawia pamięć górną innym (domyślnie).
+
+Przykłady:
+  DOS=HIGH,UMB
+      Umieszcza DOS w HMA i oddaje pamięć górną DEVICEHIGH i LH.
+  DOS=HIGH
+      Zwalnia pamięć konwencjonalną, przenosząc DOS do HMA.
+
+DOS= jest w DOS 5 i nowszych, to polecenie CONFIG.SYS. MEM pokazuje, gdzie
+leży DOS.
+
+Zobacz też: CONFIG, HIMEM, EMM386, DEVICE, LH, MEM, LOADFIX

@@ -1,0 +1,40 @@
+DRVSPACE - DriveSpace: trzyma pliki dysku spakowane, by mieścił więcej.
+
+Składnia:
+  DRVSPACE [/polecenie [dysk:] [przełączniki]]
+  DEVICE=[dysk:][ścieżka]DRVSPACE.SYS /MOVE
+
+  (brak)       Uruchamia program pełnoekranowy; za pierwszym razem instalację.
+  /COMPRESS d: Kompresuje dysk d: z jego plikami; /NEWDRIVE=e: podaje literę
+               dysku macierzystego, /RESERVE=n MB pozostawionych bez kompresji.
+  /CREATE h:   Tworzy nowy, pusty dysk skompresowany z wolnego miejsca dysku
+               h:, o wielkości /SIZE=n MB lub zostawiając /RESERVE=n MB.
+  /SIZE=n d:   Powiększa lub zmniejsza dysk skompresowany (n w MB).
+  /DEFRAGMENT  Zbiera wolne miejsce dysku skompresowanego na jego końcu.
+  /MOUNT d:    Bierze do użytku skompresowaną dyskietkę lub plik woluminu.
+  /UNMOUNT d:  Wyłącza dysk skompresowany z użytku do następnego /MOUNT.
+  /INFO d:     Pokazuje zajęte i wolne miejsce dysku skompresowanego
+               i jego współczynnik kompresji.
+  /LIST        Wymienia dyski, skompresowane lub nie.
+  /RATIO=r.r   Współczynnik, który DOS zakłada, podając wolne miejsce.
+  /FORMAT d:   Usuwa wszystkie pliki z dysku skompresowanego.
+  /DELETE d:   Usuwa dysk skompresowany ze wszystkimi plikami; nie dysk C.
+  /UNCOMPRESS  Rozpakowuje dysk skompresowany, gdy dysk macierzysty ma miejsce.
+
+Przykłady:
+  DRVSPACE /COMPRESS C:
+      Kompresuje dysk C; jego dysk macierzysty, który zawiera plik woluminu
+      skompresowanego, dostaje inną literę.
+  DRVSPACE /MOUNT A:
+      Udostępnia pliki skompresowanej dyskietki w stacji A.
+
+DOS 6.22; zastępuje DBLSPACE z DOS 6.0 i 6.2. Dysk skompresowany to jeden
+ukryty plik na dysku macierzystym, DRVSPACE.000, czytany przez DRVSPACE.BIN,
+który DOS ładuje przed CONFIG.SYS; wiersz DRVSPACE.SYS /MOVE przenosi go na
+ostateczne miejsce (z DEVICEHIGH do pamięci górnej). Ile więcej zmieści
+dysk, zależy od plików: zwykle około dwa razy tyle; pliki już spakowane nic
+nie zyskują. Ctrl+F5 lub Ctrl+F8 przy starcie pomijają DRVSPACE.BIN.
+SCANDISK sprawdza i naprawia dyski skompresowane. Przed kompresją zrób
+kopię zapasową.
+
+Zobacz też: DBLSPACE, SCANDISK, CHKDSK, DEFRAG, CONFIG, DEVICE

@@ -1,0 +1,18 @@
+EGA - EGA.SYS: zachowuje obraz ekranu EGA przy przełączaniu programów.
+
+Składnia:
+  DEVICE=[dysk:][ścieżka]EGA.SYS
+
+Przykład:
+  DEVICE=C:\DOS\EGA.SYS
+      Ładuje sterownik z CONFIG.SYS; DEVICEHIGH umieszcza go w pamięci górnej.
+
+Przełącznik zadań powłoki DOS (DOSSHELL) trzyma kilka programów i przełącza
+między nimi. Na ekranie EGA potrzebuje EGA.SYS, który zapisuje stan ekranu
+dla każdego programu i oddaje go, gdy program wraca. Ekran VGA go nie
+potrzebuje.
+
+Ładuj EGA.SYS przed sterownikiem myszy: sterownik myszy zajmie wtedy mniej
+pamięci. EGA.SYS jest w DOS 5 i nowszych i nie przyjmuje parametrów.
+
+Zobacz też: DEVICE, CONFIG, DISPLAY, MODE, DOSSHELL

@@ -1,0 +1,21 @@
+TYPE - Wypisuje plik tekstowy na ekran, taki, jaki jest.
+
+Składnia:
+  TYPE [dysk:][ścieżka]nazwa
+
+  [dysk:][ścieżka]
+               Dysk i katalog pliku; pominięte oznaczają bieżące.
+  nazwa        Plik do pokazania: tylko jeden, bez * i ?.
+
+Przykłady:
+  TYPE README.TXT
+      Pokazuje plik README.TXT.
+  TYPE README.TXT | MORE
+      Pokazuje plik ekran po ekranie.
+  TYPE LIST.TXT > PRN
+      Drukuje plik.
+
+TYPE staje na pierwszym znaku końca pliku (Ctrl+Z). Plik, który nie jest
+tekstem, wychodzi jako bezsensowne znaki i sygnały dźwiękowe.
+
+Zobacz też: MORE, COPY, DIR, PAGE
