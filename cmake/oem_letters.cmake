@@ -35,3 +35,15 @@ set(HELP_CODE_PAGE_852_NAME "code page 852 has")
 set(HELP_LANGUAGE_CODE_PAGES
   EN=437_850 DE=437_850 FR=437_850 ES=437_850 IT=437_850 NL=437_850
   PT=850 PL=852)
+
+# The code page of `language` (its table's name above) in `out`, or nothing
+# when the language has no line in HELP_LANGUAGE_CODE_PAGES.
+function(help_code_page language out)
+  set(${out} "" PARENT_SCOPE)
+  foreach(pair IN LISTS HELP_LANGUAGE_CODE_PAGES)
+    if(pair MATCHES "^([^=]+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL language)
+      set(${out} ${CMAKE_MATCH_2} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
