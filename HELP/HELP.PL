@@ -67,7 +67,7 @@ INSTALACJA HELP W DOS
   w dół następny wiersz, B lub PgUp poprzedni ekran, strzałka w górę
   poprzedni wiersz, Home początek, End ostatni ekran. / z tekstem i Enter
   znajduje następny wiersz, który go zawiera, N następne trafienie. Tab
-  i Shift+Tab zaznaczają następne lub poprzednie odsyłacze, nazwę po
+  i Shift+Tab zaznaczają następne lub poprzednie łącze, nazwę po
   "Zobacz też" lub temat spisu, a Enter otwiera zaznaczony; Backspace
   wraca do poprzedniego pliku, w miejsce, gdzie go zostawiono. Q, Esc lub
   Ctrl+C kończy PAGE; na końcu tekstu PAGE czeka, zamiast sam się
