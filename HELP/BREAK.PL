@@ -1,4 +1,4 @@
-BREAK - Mówi DOS, jak często sprawdzać Ctrl+C, lub pokazuje ustawienie.
+BREAK - Ustala, jak często DOS sprawdza Ctrl+C, lub pokazuje ustawienie.
 
 Składnia:
   BREAK [ON | OFF]

@@ -8,8 +8,8 @@ Składnia:
                Co wyświetlić; bez tego katalog bieżący.
   /P           Czeka na klawisz po każdym pełnym ekranie.
   /W           Lista szeroka: same nazwy, po pięć w wierszu.
-  /A           Samo: każdy plik, także ukryte i systemowe. Z literami tylko
-               pliki o tych atrybutach: D katalog, H ukryty, S systemowy,
+  /A           Samo /A: każdy plik, także ukryte i systemowe. Z literami:
+               tylko pliki o tych atrybutach: D katalog, H ukryty, S systemowy,
                R tylko do odczytu, A archiwalny; -H: pliki bez H.
   /O           Porządek: N nazwa, E rozszerzenie, D data i godzina, S rozmiar,
                G najpierw katalogi, C stopień kompresji (DOS 6); - przed

@@ -16,7 +16,9 @@ CO ROBI HELP
   pokazuje wtedy również podsumowanie. Temat można wpisać wielkimi lub
   małymi literami: HELP copy i HELP COPY pokazują ten sam tekst.
   Podsumowanie idzie na standardowe wyjście błędów; program przeglądający
-  sam pisze na ekran.
+  sam pisze na ekran. COMMAND.COM nie umie przekierować standardowego
+  wyjścia błędów, więc w DOS HELP /? > PLIK zostawia PLIK pusty i pokazuje
+  podsumowanie na ekranie.
 
   Spis wymienia tematy w grupach: polecenia interpretera poleceń, pliki
   wsadowe, polecenia CONFIG.SYS, pamięć, klawiatura, ekran i kraj, dyski
@@ -47,8 +49,10 @@ INSTALACJA HELP W DOS
     SET LANG=EN
     SET PAGER=PAGE
 
-  LANG to EN, DE, FR lub ES; COMSPEC ustawia sam DOS. HELP wymaga
-  komputera 386 lub nowszego i DOS 2.0 lub nowszego.
+  LANG to EN, DE, FR, ES, IT, NL, PT lub PL; COMSPEC ustawia sam DOS.
+  Polski wymaga na ekranie strony kodowej 852, a portugalski 850 (przełączają
+  je CHCP i KEYB; INSTALL.TXT opisuje, jak). HELP wymaga komputera 386 lub
+  nowszego i DOS 2.0 lub nowszego.
 
   Program przeglądający dostaje nazwę pliku pomocy jako argument. PAGE,
   program przeglądający dostarczany z HELP w C:\VELT\BIN, przyjmuje go.
@@ -59,18 +63,28 @@ INSTALACJA HELP W DOS
   DOSBox w ogóle nie ma MORE.
 
   PAGE pokazuje plik tekstowy ekran po ekranie, na ekranie dowolnej
-  wielkości: Spacja pokazuje następny ekran, Enter następny wiersz, Q lub
-  Esc kończy. Stronicuje też wyniki polecenia (DIR | PAGE); PAGE /?
-  wymienia jego klawisze.
+  wielkości: Spacja lub PgDn pokazuje następny ekran, Enter lub strzałka
+  w dół następny wiersz, B lub PgUp poprzedni ekran, strzałka w górę
+  poprzedni wiersz, Home początek, End ostatni ekran. / z tekstem i Enter
+  znajduje następny wiersz, który go zawiera, N następne trafienie. Tab
+  i Shift+Tab zaznaczają następne lub poprzednie łącze, nazwę po
+  "Zobacz też" lub temat spisu, a Enter otwiera zaznaczony; Backspace
+  wraca do poprzedniego pliku, w miejsce, gdzie go zostawiono. Q, Esc lub
+  Ctrl+C kończy PAGE; na końcu tekstu PAGE czeka, zamiast sam się
+  zakończyć. Dla tematu, który nie istnieje, pokazuje spis z wierszem,
+  który o tym mówi. PAGE stronicuje też wyniki polecenia (DIR | PAGE);
+  PAGE /? wymienia jego klawisze, a HELP PAGE podaje szczegóły.
 
   Jeśli katalog bieżący lub katalog wcześniej na ścieżce PATH zawiera inny
   program o nazwie HELP, uruchamia się tamten: wywołuj ten przez ścieżkę,
   C:\VELT\BIN\HELP.EXE.
 
-  Wbudowane polecenie HELP samego DOSBoksa ma pierwszeństwo, więc tam
-  wywołuj ten program przez ścieżkę:
+  Wbudowane polecenie HELP samego DOSBoksa ma pierwszeństwo i odpowiada
+  także na HELP.EXE, więc tam wpisuj VHELP: INSTALL umieszcza VHELP.BAT
+  obok HELP.EXE w C:\VELT\BIN, uzupełniony o ścieżkę instalacji, a on
+  uruchamia HELP z podanymi słowami:
 
-    C:\VELT\BIN\HELP.EXE COPY
+    VHELP COPY
 
   Aby usunąć HELP, usuń C:\VELT i wiersze dodane do AUTOEXEC.BAT.
 
@@ -80,7 +94,11 @@ INSTALACJA HELP W WINDOWS
   VHELP COPY, jak mówi jego README.TXT. VHELP.EXE uruchamia bin\help.exe
   z LANG i NLSPATH ustawionymi według własnego folderu: teksty pomocy są
   w języku z LANG, gdy ZIP je zawiera (fr_FR.UTF-8, które Wine przekazuje
-  z Linuksa, liczy się jako FR), w innym razie po angielsku. Nazwa HELP
+  z Linuksa, liczy się jako FR), w innym razie po angielsku. Gdy LANG nie
+  jest ustawiona, liczy się język ustawień regionalnych Windows (Panel
+  sterowania, Region: pl-PL daje polski), jeśli ZIP ma w nim pomoc,
+  inaczej angielski; LANG zawierająca coś innego niż litery (przed "_",
+  ".", "@" lub "-"), np. * lub cudzysłów, także daje angielski. Nazwa HELP
   jest zajęta: Windows ma własny program HELP, a cmd.exe z Wine polecenie
   HELP. MORE z Windows przyjmuje nazwę pliku, więc domyślny program
   przeglądający działa.
@@ -98,6 +116,13 @@ INSTALACJA HELP W LINUKSIE
 
     velt-help copy                COPY w języku ustawień regionalnych
     HELP_LANG=de velt-help copy   COPY po niemiecku
+    velt-help -k "code page"      tematy, których tekst lub wiersz spisu
+                                  zawiera te słowa, bez względu na
+                                  wielkość liter
+    velt-help --help              jak wywołać velt-help
+
+  Na temat, który nie ma pomocy, odpowiedzią są najbliższe nazwy
+  (velt-help xcpy: XCOPY) i kod wyjścia 1.
 
   Wbudowane polecenie help powłoki bash zachowuje nazwę help; wiersz
   w ~/.bashrc oddaje ją HELP:
@@ -126,9 +151,10 @@ USTAWIENIA
             (plik pomocy obok programu nie jest brany pod uwagę). Przed
             DOS 3.0, który nie zapisuje ścieżki programu, to C:\VELT\HELP.
             Pusta: katalog bieżący.
-  LANG      Język tak, jak go zapisuje DOS: EN, DE, FR lub ES. To
-            rozszerzenie plików pomocy (LANG=DE pokazuje COPY.DE) i wybór
-            pliku komunikatów HELP. Brak: EN. Pusta: pliki pomocy bez
+  LANG      Język tak, jak go zapisuje DOS: EN, DE, FR, ES, IT, NL, PT lub
+            PL (PL w stronie kodowej 852, PT w 850). To rozszerzenie
+            plików pomocy (LANG=DE pokazuje COPY.DE) i wybór pliku
+            komunikatów HELP. Brak: EN. Pusta: pliki pomocy bez
             rozszerzenia.
   NLSPATH   Katalogi z plikami komunikatów, oddzielone ";". Brak (lub
             brak LANG): bez pliku komunikatów, komunikaty po angielsku.
@@ -229,23 +255,25 @@ DODAWANIE JĘZYKA
   3. Ustaw LANG=XX, a NLSPATH na katalog z plikami komunikatów.
 
   Pliki zainstalowanego systemu są w jego własnej stronie kodowej: konsola
-  DOS lub Windows pokazuje bajty w swojej stronie kodowej (437 lub 850),
-  Linux w UTF-8. W źródłach HELP każdy plik pomocy i plik komunikatów
-  jest w UTF-8 i zawiera tylko ASCII i litery wspólne stronom kodowym
-  437 i 850; angielski zostaje w ASCII. Budowanie zapisuje drzewa DOS
-  i Windows w bajtach 437/850 z końcami wierszy CR LF i odrzuca każdy inny
+  DOS lub Windows pokazuje bajty w swojej stronie kodowej, Linux w UTF-8.
+  W źródłach HELP każdy plik pomocy i plik komunikatów jest w UTF-8.
+  Angielski zostaje w ASCII; DE, FR, ES, IT i NL zawierają tylko litery
+  wspólne stronom kodowym 437 i 850, PT litery strony 850, a PL strony 852,
+  więc portugalski wymaga na ekranie CHCP 850, a polski CHCP 852
+  (INSTALL.TXT opisuje, jak). Budowanie zapisuje drzewa DOS i Windows
+  w tych stronach kodowych z końcami wierszy CR LF i odrzuca każdy inny
   znak, podając plik i wiersz. Drzewa budowania zawierają kopie HELP i NLS:
   po zmianie zbuduj je ponownie.
 
 DODAWANIE TEMATU
   1. Napisz plik tematu w każdym języku katalogu pomocy: TOPIC.EN,
-     TOPIC.DE, TOPIC.FR i TOPIC.ES, z najwyżej 8 znakami przed kropką
-     i nazwą wielkimi literami. Jego wiersze mają najwyżej 79 znaków,
-     a plik najwyżej 23 wiersze, tak by TYPE pokazał go w całości na
-     ekranie 80x25; temat, który potrzebuje więcej, np. CONFIG lub FOR,
+     TOPIC.DE i tak dalej dla wszystkich ośmiu, z najwyżej 8 znakami przed
+     kropką i nazwą wielkimi literami. Jego wiersze mają najwyżej 79
+     znaków, a plik najwyżej 23 wiersze, tak by TYPE pokazał go w całości
+     na ekranie 80x25; temat, który potrzebuje więcej, np. CONFIG lub FOR,
      może zająć dwa ekrany (46 wierszy), gdy wymienia go lista tematów
-     dwuekranowych w testach. Pierwszy wiersz to "TOPIC - co robi.";
-     potem idą składnia w zapisie DOS, wiersz dla każdego parametru
+     dwuekranowych w testach. Pierwszy wiersz to "TOPIC - co robi."; potem
+     idą składnia w zapisie DOS, wiersz dla każdego parametru
      i przełącznika, przykłady (każde polecenie wcięte o 2 odstępy, jego
      objaśnienie pod nim o 6), uwagi i na końcu tematy pokrewne po
      nagłówku języka, takim jak w jego innych plikach (po angielsku

@@ -4,7 +4,7 @@ Wpisz HELP i nazwę tematu, aby o nim przeczytać, na przykład HELP COPY.
 
 Polecenia interpretera poleceń (COMMAND.COM):
 
-  BREAK     Mówi DOS, jak często sprawdzać Ctrl+C, lub pokazuje ustawienie
+  BREAK     Ustala, jak często DOS sprawdza Ctrl+C, lub pokazuje ustawienie
   CD        Pokazuje katalog bieżący lub przechodzi do innego
   CHCP      Pokazuje stronę kodową lub zmienia ją w przygotowanych urządzeniach
   CHDIR     Długa nazwa polecenia CD

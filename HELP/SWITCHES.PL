@@ -6,7 +6,7 @@ Składnia:
   /K           Traktuje klawiaturę rozszerzoną jak zwykłą (DOS 4 i nowsze).
   /F           Pomija dwusekundowe czekanie na F5 i F8 (DOS 6 i nowsze).
   /N           Wyłącza F5 i F8 przy starcie (DOS 6 i nowsze).
-  /W           Mówi DOS, że WINA20.386 nie leży w katalogu głównym
+  /W           Informuje DOS, że WINA20.386 nie leży w katalogu głównym
                (DOS 5 i 6.0).
 
 Przykłady:
