@@ -4,14 +4,14 @@ Składnia:
   COPY [/A | /B] źródło [/A | /B] [+ źródło [/A | /B] [+ ...]]
        [cel [/A | /B]] [/V] [/Y | /-Y]
 
-  źródło       Co skopiować: jeden plik lub kilka przez * i ?.
+  źródło       Co kopiować: jeden plik lub kilka, wskazanych przez * i ?.
   cel          Katalog, do którego kopiować, i/lub nazwa kopii.
-               Pominięty oznacza katalog bieżący.
+               Gdy go pominiesz, jest nim katalog bieżący.
   /A           Traktuje plik jako tekst: źródło kończy się na pierwszym
-               Ctrl+Z (znaku końca pliku), a cel go dostaje.
+               Ctrl+Z (znaku końca pliku), a na końcu celu jest on dopisywany.
   /B           Traktuje plik jako binarny: kopiuje każdy bajt, tyle, ile
-               mówi rozmiar, i nie dodaje Ctrl+Z.
-  /V           Każe DOS sprawdzać każdy zapis nowych plików.
+               wskazuje rozmiar, i nie dopisuje Ctrl+Z.
+  /V           Każe systemowi DOS weryfikować każdy zapis nowych plików.
   /Y           Zastępuje istniejące pliki bez pytania (DOS 6.2 i nowsze).
   /-Y          Pyta przed zastąpieniem istniejącego pliku (DOS 6.2
                i nowsze).
@@ -28,14 +28,14 @@ Przykłady:
       Łączy wszystkie pliki .TXT w jeden plik CALOSC.TXT: pojedyncza
       nazwa pliku jako cel dla * lub ? sprawia, że COPY łączy, a nie kopiuje.
   COPY /B RAPORT.DOC+,,
-      Nadaje RAPORT.DOC bieżącą datę i godzinę; treść zostaje.
+      Nadaje RAPORT.DOC bieżącą datę i godzinę; zawartość się nie zmienia.
 
 /A lub /B dotyczy pliku tuż przed nim i każdego pliku po nim, aż do
 następnego /A lub /B. Bez nich pojedynczy plik kopiuje się jako binarny,
 a łączone pliki jako tekst.
 Urządzenie może zastąpić plik: COPY CON NOTATKA.TXT zapisuje to, co wpisujesz,
 aż naciśniesz Ctrl+Z (lub F6) i Enter; COPY LIST.TXT PRN drukuje.
-COPY pomija pliki ukryte i systemowe i nie skopiuje pliku na niego samego.
+COPY pomija pliki ukryte i systemowe i nie skopiuje pliku na samego siebie.
 W DOS 6.2 i nowszych COPY pyta przed zastąpieniem pliku, chyba że działa
 w pliku wsadowym; zmienna COPYCMD może z góry ustawić /Y lub /-Y.
 Wcześniejsze wersje zastępują pliki bez pytania.

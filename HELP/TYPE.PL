@@ -1,4 +1,4 @@
-TYPE - Wypisuje plik tekstowy na ekran, taki, jaki jest.
+TYPE - Wyświetla na ekranie plik tekstowy bez żadnych zmian.
 
 Składnia:
   TYPE [dysk:][ścieżka]nazwa
@@ -15,7 +15,7 @@ Przykłady:
   TYPE LIST.TXT > PRN
       Drukuje plik.
 
-TYPE staje na pierwszym znaku końca pliku (Ctrl+Z). Plik, który nie jest
-tekstem, wychodzi jako bezsensowne znaki i sygnały dźwiękowe.
+TYPE kończy na pierwszym znaku końca pliku (Ctrl+Z). Plik, który nie jest
+tekstem, pojawia się jako bezsensowne znaki i sygnały dźwiękowe.
 
 Zobacz też: MORE, COPY, DIR, PAGE

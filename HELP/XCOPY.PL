@@ -6,17 +6,17 @@ Składnia:
 
   źródło       Co kopiować: dysk, ścieżka i/lub nazwa pliku; wolno użyć
                * i ?.
-  cel          Dokąd idą kopie i ich nowe nazwy, jeśli podano. Pominięty
-               oznacza katalog bieżący.
+  cel          Dokąd trafiają kopie, i ich nowe nazwy, jeśli podano. Gdy
+               go pominiesz, jest nim katalog bieżący.
   /A           Bierze tylko pliki oznaczone jako jeszcze bez kopii
-               zapasowej (atrybut archiwalny) i zostawia znacznik.
-  /M           Bierze te same pliki i usuwa znacznik z każdego pliku
-               źródłowego po skopiowaniu.
+               zapasowej (atrybut archiwalny) i nie zmienia tego atrybutu.
+  /M           Bierze te same pliki i po skopiowaniu każdego pliku
+               źródłowego usuwa jego atrybut archiwalny.
   /D:data      Bierze tylko pliki zmienione w tym dniu lub później.
   /P           Pyta T lub N przed każdą kopią.
   /S           Wchodzi też do podkatalogów, ale pomija puste.
   /E           Tworzy także puste podkatalogi (tylko z /S).
-  /V           Każe DOS sprawdzać każdy zapis kopii.
+  /V           Każe systemowi DOS weryfikować każdy zapis kopii.
   /W           Najpierw czeka na klawisz, by można było zmienić dyskietki.
   /Y           Zastępuje istniejące pliki bez pytania (DOS 6.2 i nowsze).
   /-Y          Pyta przed zastąpieniem istniejącego pliku (DOS 6.2
@@ -35,11 +35,11 @@ Przykłady:
 XCOPY czyta tyle plików, ile zmieści pamięć, zanim je zapisze, co przy
 wielu plikach jest szybsze niż COPY, i tworzy potrzebne katalogi. Gdy cel
 nie istnieje i nie kończy się na \, XCOPY pyta, czy to nazwa pliku, czy
-katalogu. Nie kopiuje plików ukrytych ani systemowych. Datę dla /D pisze
-się tak, jak chce ustawienie kraju. W DOS 6.2 i nowszych XCOPY pyta przed
-zastąpieniem pliku i słucha COPYCMD, jak COPY. XCOPY to polecenie
-zewnętrzne, DOS 3.2 i nowsze. Kody wyjścia: 0 wszystko skopiowano, 1 brak
-plików do kopiowania, 2 przerwano przez Ctrl+C, 4 błąd startu (pamięć,
-miejsce na dysku, dysk lub składnia), 5 błąd zapisu.
+katalogu. Nie kopiuje plików ukrytych ani systemowych. Datę dla /D podaje
+się w formacie zgodnym z ustawieniem kraju. W DOS 6.2 i nowszych XCOPY
+pyta przed zastąpieniem pliku i uwzględnia COPYCMD, jak COPY. XCOPY to
+polecenie zewnętrzne, DOS 3.2 i nowsze. Kody wyjścia: 0 wszystko
+skopiowano, 1 brak plików do kopiowania, 2 przerwano klawiszami Ctrl+C,
+4 błąd startu (pamięć, miejsce na dysku, dysk lub składnia), 5 błąd zapisu.
 
 Zobacz też: COPY, ATTRIB, DIR, MD
