@@ -4,7 +4,7 @@ Składnia:
   ATTRIB [+R | -R] [+A | -A] [+S | -S] [+H | -H] [[dysk:][ścieżka]nazwa]
          [/S]
 
-  +R | -R      Czyni pliki tylko do odczytu albo znów zapisywalnymi.
+  +R | -R      Nadaje plikom atrybut tylko do odczytu albo go zdejmuje.
   +A | -A      Włącza lub wyłącza atrybut archiwalny (DOS 3.2 i nowsze).
   +S | -S      Włącza lub wyłącza atrybut systemowy (DOS 5 i nowsze).
   +H | -H      Ukrywa pliki przed DIR lub znów je pokazuje (DOS 5 i nowsze).
@@ -15,7 +15,7 @@ Przykłady:
   ATTRIB +R RAPORT.DOC
       Chroni RAPORT.DOC przed zmianą i usunięciem.
   ATTRIB -H -R NOTATKI.TXT
-      Odkrywa i odblokowuje ukryty plik tylko do odczytu. R i A pliku ukrytego
+      Pokazuje i odblokowuje ukryty plik tylko do odczytu. R i A pliku ukrytego
       lub systemowego zmieniają się tylko, gdy w poleceniu podano też H lub S.
   ATTRIB -A C:\DANE\*.* /S
       Usuwa atrybut archiwalny wszystkich plików w C:\DANE i niżej.

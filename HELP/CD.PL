@@ -4,13 +4,13 @@ Składnia:
   CD [dysk:][ścieżka]
   CD..
 
-  dysk:        Dysk, którego katalog bieżący się pokazuje lub zmienia.
+  dysk:        Dysk, którego katalog bieżący pokazać lub zmienić.
   ścieżka      Katalog, który ma stać się bieżącym; samo \ to katalog główny.
   ..           Katalog o jeden poziom wyżej.
 
 Przykłady:
   CD \DOS
-      Czyni bieżącym katalog DOS z katalogu głównego.
+      Ustawia jako bieżący katalog DOS w katalogu głównym.
   CD..
       Przechodzi o jeden poziom wyżej.
   CD A:

@@ -1,12 +1,12 @@
-MORE - Zatrzymuje długie wyniki po każdym pełnym ekranie.
+MORE - Wstrzymuje długie wyniki po każdym pełnym ekranie.
 
 Składnia:
   MORE < [dysk:][ścieżka]nazwa
   polecenie | MORE
 
   [dysk:][ścieżka]nazwa
-               Plik do czytania strona po stronie.
-  polecenie    Polecenie, którego wyniki czytać strona po stronie.
+               Plik do czytania ekran po ekranie.
+  polecenie    Polecenie, którego wyniki czytać ekran po ekranie.
 
 Przykłady:
   MORE < README.TXT
@@ -16,8 +16,8 @@ Przykłady:
   TREE C:\ | MORE
       Pokazuje drzewo katalogów dysku C ekran po ekranie.
 
-MORE staje, gdy ekran jest pełny: dowolny klawisz pokazuje następny ekran,
-a Ctrl+C kończy. Niektóre późniejsze wersje przyjmują też nazwę pliku
-(MORE nazwa).
+MORE zatrzymuje się, gdy ekran jest pełny: dowolny klawisz pokazuje
+następny ekran, a Ctrl+C przerywa. Niektóre późniejsze wersje przyjmują
+też nazwę pliku (MORE nazwa).
 
 Zobacz też: TYPE, SORT, FIND, DIR, PAGE

@@ -13,11 +13,11 @@ ostatni ekran; /, tekst i Enter następny wiersz z tekstem, N kolejny; Tab,
 Shift+Tab następny lub poprzedni temat po "Zobacz też" lub w spisie, Enter ten
 temat, Backspace poprzedni; Q, Esc lub Ctrl+C kończy PAGE.
 
-PAGE jest dostarczany z HELP dla DOS (SET PAGER=PAGE); jego komunikaty są
+PAGE jest dołączony do HELP dla DOS (SET PAGER=PAGE); jego komunikaty są
 w języku z LANG. Zawija długie wiersze, ustawia tabulację co 8 kolumn,
-pokazuje bajty sterujące takie, jakie są, czeka na końcu i staje na
-pierwszym Ctrl+Z; wyniki do pliku lub drukarki kopiuje w całości. Brak tematu
-pokazuje spis. Kod wyjścia 0 lub 1 po braku pliku albo tematu. PAGE /? podaje
-sposób użycia.
+pokazuje bajty sterujące takie, jakie są, czeka na końcu i kończy na
+pierwszym Ctrl+Z; wyniki do pliku lub drukarki kopiuje w całości. Gdy
+tematu brak, pokazuje spis. Kod wyjścia 0 lub 1 po braku pliku albo
+tematu. PAGE /? podaje sposób użycia.
 
 Zobacz też: HELP, MORE, TYPE
