@@ -12,8 +12,8 @@ Typowy plik C:\AUTOEXEC.BAT w DOS 6:
 AUTOEXEC.BAT leży w katalogu głównym dysku, z którego startuje DOS. Po
 CONFIG.SYS wykonuje go raz COMMAND.COM, bo ten startuje z /P (tak jest, o ile
 wiersz SHELL nie mówi inaczej); bez tego pliku DOS pyta o datę i godzinę.
-To plik wsadowy jak każdy inny: popraw go w EDIT; zmiana działa od
-następnego startu. LH jest w DOS 5 i nowszych i wymaga DOS=UMB.
+To plik wsadowy jak każdy inny: edytuj go programem EDIT; zmiana
+obowiązuje od następnego startu. LH istnieje od DOS 5 i wymaga DOS=UMB.
 DOS 6 i nowsze: F5, naciśnięty, gdy DOS pokazuje komunikat startowy, pomija
 CONFIG.SYS i AUTOEXEC.BAT; F8 pyta o każdy wiersz CONFIG.SYS, a potem, czy
 wykonać AUTOEXEC.BAT (DOS 6.2 i nowsze: o każdy jego wiersz).

@@ -4,10 +4,10 @@ Składnia:
   polecenie=wartość
 
   BREAK        Sprawdza Ctrl+C przy każdym wywołaniu DOS (BREAK=ON).
-  BUFFERS      Ustala, ile buforów dyskowych trzyma DOS.
+  BUFFERS      Ustala, ile buforów dyskowych utrzymuje DOS.
   COUNTRY      Ustala formaty kraju i stronę kodową.
   DEVICE       Ładuje sterownik urządzenia; DEVICEHIGH do pamięci górnej.
-  DOS          Ładuje DOS wysoko i dołącza pamięć górną (DOS 5 i nowsze).
+  DOS          Ładuje DOS do HMA i udostępnia pamięć górną (DOS 5 i nowsze).
   DRIVPARM     Ustala parametry dysku, np. jego typ.
   FCBS         Ustala, ile bloków sterujących plików (FCB) może być otwartych.
   FILES        Ustala, ile plików może być otwartych naraz.
@@ -34,11 +34,11 @@ Przykład:
   MENUITEM=SIEC,Start z siecią
   MENUITEM=ZWYKLY,Start bez sieci
   MENUDEFAULT=SIEC,10
-      Proponuje bloki [SIEC] i [ZWYKLY], po 10 sekundach SIEC; potem
-      AUTOEXEC.BAT może iść dalej przez GOTO %CONFIG%, nazwę bloku.
+      Oferuje bloki [SIEC] i [ZWYKLY], po 10 sekundach SIEC; potem
+      AUTOEXEC.BAT może kontynuować przez GOTO %CONFIG%, nazwę bloku.
 
 CONFIG.SYS leży w katalogu głównym dysku startowego; DOS czyta go przy
-starcie, więc zmiana działa po ponownym uruchomieniu. Ładuj HIMEM.SYS,
+starcie, więc zmiana obowiązuje po ponownym uruchomieniu. Ładuj HIMEM.SYS,
 potem EMM386.EXE, potem wiersze DEVICEHIGH; wiersze INSTALL wykonują się
 po wszystkich wierszach DEVICE. DOS 6 i nowsze: F5 przy starcie pomija
 CONFIG.SYS i AUTOEXEC.BAT, F8 pyta o każdy wiersz, ? przed = o jeden: DEVICE?=.
