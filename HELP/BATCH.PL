@@ -1,4 +1,4 @@
-BATCH - Pliki wsadowe: pliki tekstowe poleceń, które DOS wykonuje kolejno.
+BATCH - Pliki wsadowe: pliki tekstowe z poleceniami wykonywanymi kolejno.
 
 Składnia:
   [dysk:][ścieżka]nazwa [parametry]
@@ -8,12 +8,12 @@ Składnia:
 
 W pliku wsadowym:
   %0           Nazwa, pod którą uruchomiono plik wsadowy.
-  %1 do %9     Pierwszych dziewięć parametrów; SHIFT przesuwa dalsze w dół.
+  %1 do %9     Pierwsze dziewięć parametrów; SHIFT przesuwa dalsze w dół.
   %%v          Zmienna polecenia FOR (w wierszu poleceń pisana %v).
   %nazwa%      Wartość zmiennej środowiskowej nazwa.
   %%           Pojedynczy znak %.
   @polecenie   Wykonuje polecenie bez pokazywania go (DOS 3.3 i nowsze).
-  ECHO OFF     Przestaje pokazywać dalsze polecenia.
+  ECHO OFF     Wyłącza pokazywanie dalszych poleceń.
   :etykieta    Etykieta; GOTO etykieta przechodzi do wiersza po niej.
   IF ERRORLEVEL n polecenie
                Wykonuje polecenie, gdy ostatni program zakończył się
@@ -22,8 +22,8 @@ W pliku wsadowym:
 
 Przekierowania i potoki, w wierszu poleceń i w plikach wsadowych:
   polecenie < plik    Polecenie czyta dane wejściowe z pliku.
-  polecenie > plik    Jego wyjście trafia do pliku, który zastępuje.
-  polecenie >> plik   Jego wyjście jest dopisywane na końcu pliku.
+  polecenie > plik    Jego wyniki zastępują zawartość pliku.
+  polecenie >> plik   Jego wyniki są dopisywane na końcu pliku.
   polecenie1 | polecenie2  Wyjście polecenia1 jest wejściem polecenia2.
 
 Przykład:

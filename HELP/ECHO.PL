@@ -16,7 +16,7 @@ Przykłady:
   ECHO Włóż dyskietkę z kopią do stacji A.
       Wypisuje to zdanie na ekranie.
 
-ECHO bez parametrów mówi, czy echo jest włączone, czy wyłączone. @ przed
+ECHO bez parametrów pokazuje, czy echo jest włączone, czy wyłączone. @ przed
 dowolnym poleceniem pliku wsadowego ukrywa tylko ten wiersz (DOS 3.3
 i nowsze). Znaki < > | w komunikacie są brane za przekierowanie lub potok.
 

@@ -4,7 +4,7 @@ Składnia:
   FOR %zmienna IN (zbiór) DO polecenie [parametry]
 
   %zmienna     Jednoliterowa zmienna, która przyjmuje po kolei każdy
-               element zbioru; tak pisana w wierszu poleceń.
+               element zbioru; w tej postaci w wierszu poleceń.
   %%zmienna    Ta sama zmienna w pliku wsadowym.
   (zbiór)      Nazwy plików i słowa, oddzielone odstępami, przecinkami,
                średnikami lub znakami równości. Nazwa z * lub ? oznacza
@@ -21,12 +21,12 @@ Przykłady:
       W pliku wsadowym: kopiuje na dysk A pliki podane w trzech
       pierwszych parametrach.
   FOR %%D IN (A: B:) DO DIR %%D /W
-      W pliku wsadowym: wyświetla dysk A, potem dysk B, w szerokim formacie.
+      W pliku wsadowym: wyświetla dysk A, potem dysk B, w formacie szerokim.
 
-Nazwa bez * i ? jest brana taka, jaka jest, nawet gdy takiego pliku nie ma;
+Nazwa bez * i ? jest przyjmowana dosłownie, nawet gdy takiego pliku nie ma;
 a gdy do nazwy z nimi nic nie pasuje, polecenie nie wykona się ani razu.
 Większość wersji nie pozwala, by FOR wykonywał inne FOR.
-Aby wykonać plik wsadowy dla każdego elementu i wracać po każdym, postaw
-przed jego nazwą CALL (DOS 3.3 i nowsze).
+Aby wykonać plik wsadowy dla każdego elementu i wracać po każdym, poprzedź
+jego nazwę poleceniem CALL (DOS 3.3 i nowsze).
 
 Zobacz też: IF, CALL, GOTO, SHIFT, ECHO

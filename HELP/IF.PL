@@ -11,19 +11,19 @@ Składnia:
                liczbie lub większy.
   tekst1==tekst2
                Spełniony, gdy oba teksty są jednakowe, litera w literę;
-               wielkie i małe litery liczą się jako różne.
+               wielkie i małe litery są rozróżniane.
   EXIST nazwa  Spełniony, gdy plik istnieje; można podać dysk, ścieżkę
                oraz * lub ?.
   polecenie    Co wykonać, gdy warunek jest spełniony.
 
 Przykłady:
   IF ERRORLEVEL 1 GOTO BLAD
-      Skacze do :BLAD, gdy kod wyjścia wynosi 1 lub więcej.
+      Przechodzi do :BLAD, gdy kod wyjścia wynosi 1 lub więcej.
   IF "%1"=="" GOTO BRAKPAR
-      Skacze do :BRAKPAR, gdy nie podano parametru. Cudzysłowy chronią
+      Przechodzi do :BRAKPAR, gdy nie podano parametru. Cudzysłowy chronią
       przed błędem składni: bez nich puste %1 zostawiłoby IF ==.
   IF NOT EXIST %1 GOTO BRAKPLIK
-      Skacze do :BRAKPLIK, gdy pliku podanego w %1 nie ma.
+      Przechodzi do :BRAKPLIK, gdy pliku podanego w %1 nie ma.
 
 ERRORLEVEL n jest spełniony także dla każdego wyższego kodu, więc sprawdzaj
 najpierw najwyższą liczbę. IF ERRORLEVEL 2 IF NOT ERRORLEVEL 3 jest

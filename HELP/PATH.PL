@@ -6,7 +6,7 @@ Składnia:
 
   [dysk:]ścieżka
                Katalog do przeszukania; kilka oddziela się średnikami.
-  ;            Samo: bez ścieżki wyszukiwania, tylko katalog bieżący.
+  ;            Sam średnik: brak ścieżki, szukanie tylko w bieżącym.
 
 Przykłady:
   PATH C:\DOS;C:\UTIL
@@ -16,8 +16,8 @@ Przykłady:
 
 PATH bez parametrów pokazuje ścieżkę wyszukiwania. Polecenie jest brane
 najpierw spośród poleceń wewnętrznych, potem z katalogu bieżącego, potem
-kolejno z każdego katalogu ścieżki; w każdym katalogu .COM idzie przed .EXE,
-a .EXE przed .BAT. Ścieżka jest w zmiennej PATH, zwykle ustawianej
-w AUTOEXEC.BAT; jako wiersz poleceń ma najwyżej 127 znaków.
+kolejno z każdego katalogu ścieżki; w każdym katalogu najpierw .COM, potem
+.EXE, a na końcu .BAT. Ścieżka jest przechowywana w zmiennej PATH, zwykle
+ustawianej w AUTOEXEC.BAT; jako wiersz poleceń ma najwyżej 127 znaków.
 
 Zobacz też: SET, PROMPT, CD

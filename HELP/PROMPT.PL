@@ -7,7 +7,7 @@ Składnia:
   $P  bieżący dysk i katalog            $D  data
   $N  bieżący dysk                      $T  godzina
   $V  wersja DOS                        $_  nowy wiersz
-  $H  cofnięcie: usuwa znak przed nim
+  $H  znak Backspace: usuwa znak przed nim
   $E  znak Escape, do wysyłania kodów do ANSI.SYS
   $G  >       $L  <       $B  |       $Q  =       $$  $
 
