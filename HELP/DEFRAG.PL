@@ -18,6 +18,6 @@ Przykłady:
   DEFRAG
       Otwiera ekran DEFRAG, by wybrać dysk i metodę.
 
-DEFRAG: DOS 6 i nowsze. Najpierw SCANDISK lub CHKDSK /F. Nie pod Windows.
+DEFRAG: od DOS 6, nie pod Windows. Najpierw uruchom SCANDISK lub CHKDSK /F.
 
 Zobacz też: CHKDSK, SCANDISK, FASTOPEN

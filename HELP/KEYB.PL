@@ -4,7 +4,7 @@ Składnia:
   KEYB [xx[,[yyy][,[dysk:][ścieżka]plik]]] [/E] [/ID:nnn]
 
   xx           Kod: US UK GR FR SP IT SG SF BE NL LA SU NO DK PO SV CF
-  yyy          Strona kodowa do użycia z nim, np. 437 lub 850.
+  yyy          Strona kodowa, z którą ma działać, np. 437 lub 850.
   [dysk:][ścieżka]plik
                Plik z układami, KEYBOARD.SYS.
   /E           Mówi KEYB, że na komputerze 8086 jest klawiatura rozszerzona.
@@ -16,7 +16,7 @@ Przykłady:
   KEYB
       Pokazuje używany układ i stronę kodową.
 
-KEYB jest w DOS 3.3 i nowszych; zostaje w pamięci. Ctrl+Alt+F1 przełącza
+KEYB istnieje od DOS 3.3; pozostaje w pamięci. Ctrl+Alt+F1 przełącza
 na układ amerykański, Ctrl+Alt+F2 z powrotem na załadowany. W CONFIG.SYS
 (DOS 4 i nowsze): INSTALL=C:\DOS\KEYB.COM GR,,C:\DOS\KEYBOARD.SYS
 

@@ -7,9 +7,9 @@ Składnia:
 
   dysk:        Dyski do sprawdzenia (/ALL: wszystkie lokalne); inaczej bieżący.
   /CHECKONLY   Zgłasza błędy i żadnego nie naprawia.
-  /AUTOFIX     Naprawia bez pytania; /NOSAVE usuwa wtedy zgubione fragmenty.
+  /AUTOFIX     Naprawia bez pytania; /NOSAVE usuwa wtedy zagubione fragmenty.
   /CUSTOM      Działa według ustawień w SCANDISK.INI.
-  /SURFACE     Sprawdza także powierzchnię, bez pytania.
+  /SURFACE     Sprawdza także powierzchnię, bez pytania o to.
   /MONO        Ekrany czarno-białe; /NOSUMMARY pomija ekrany podsumowania.
   /UNDO        Cofa naprawy za pomocą dyskietki cofania w podanej stacji.
 
@@ -17,7 +17,7 @@ Przykład:
   SCANDISK C: /SURFACE
       Sprawdza dysk C, potem szuka uszkodzonych sektorów na jego powierzchni.
 
-SCANDISK: DOS 6.2 i nowsze. Przed naprawą proponuje dyskietkę cofania,
-zgubione fragmenty zapisuje jako FILE0000.CHK. Nie pod Windows ani w sieci.
+SCANDISK: od DOS 6.2. Przed naprawą proponuje dyskietkę cofania, zagubione
+fragmenty zapisuje jako FILE0000.CHK. Nie działa pod Windows ani w sieci.
 
 Zobacz też: CHKDSK, DEFRAG, DBLSPACE, DRVSPACE

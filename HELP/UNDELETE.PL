@@ -8,14 +8,14 @@ Składnia:
   nazwa        Pliki do odzyskania, z dyskiem i ścieżką; wolno * i ?.
   /DT /DS /DOS Używa tylko Delete Tracker, tylko Delete Sentry lub tylko DOS.
   /LIST        Wymienia znalezione usunięte pliki; żadnego nie odzyskuje.
-  /ALL         Odzyskuje wszystko bez pytania; # za zgubioną pierwszą literę.
+  /ALL         Odzyskuje wszystko bez pytania; # za utraconą 1. literę.
 
 Przykład:
   UNDELETE C:\DOKUM\*.TXT
       Proponuje po kolei usunięte pliki .TXT z C:\DOKUM.
 
-UNDELETE jest w DOS 5 i nowszych (DOS 5: tylko /LIST, /ALL, /DT, /DOS,
-śledzenie przez MIRROR /T). DOS 6 ma trzy poziomy: Delete Sentry (/S) trzyma
+UNDELETE istnieje od DOS 5 (DOS 5: tylko /LIST, /ALL, /DT, /DOS,
+śledzenie przez MIRROR /T). DOS 6 ma trzy poziomy: Delete Sentry (/S) chowa
 usunięte pliki w ukrytym katalogu SENTRY, który opróżnia /PURGE; Delete
 Tracker (/T) zapisuje, gdzie leżały; poziom DOS pyta o każdą pierwszą literę.
 /LOAD, /UNLOAD i /STATUS ładują, usuwają i pokazują część rezydentną.
