@@ -18,7 +18,7 @@ Klawisze w wierszu poleceń:
   PgUp, PgDn   Najstarsze i najnowsze zapamiętane polecenie.
   Lewo, Prawo  Strzałki: znak wstecz lub naprzód; z Ctrl o słowo.
   Home, End    Początek lub koniec wiersza.
-  Ins          Wstawianie lub zastępowanie w wpisywanym wierszu.
+  Ins          Wstawianie lub zastępowanie we wpisywanym wierszu.
   Esc          Czyści wiersz.
   F7           Wymienia zapamiętane polecenia z numerami; Alt+F7 je usuwa.
   F8           Szuka polecenia, które zaczyna się od tego, co wpisano.
@@ -35,11 +35,11 @@ Przykłady:
   DOSKEY D=DIR $* /W /P
       Definiuje D, tak że D A: wyświetla dysk A szeroko, ekran po ekranie.
   DOSKEY MCD=MD $1 $T CD $1
-      Definiuje MCD, które tworzy katalog i do niego przechodzi.
+      Definiuje makro MCD, które tworzy katalog i do niego przechodzi.
   DOSKEY /MACROS > MAKRA.BAT
-      Zapisuje makra; dopisz DOSKEY przed każdym wierszem, by je odtworzyć.
+      Zapisuje makra; dopisz DOSKEY przed każdym wierszem, by je przywrócić.
 
-DOSKEY jest w DOS 5 i nowszych. Makra działają tylko w wierszu poleceń,
+DOSKEY istnieje od DOS 5. Makra działają tylko w wierszu poleceń,
 nie w plikach wsadowych. Makro zasłania polecenie o tej samej nazwie;
 wpisz odstęp przed nazwą, by wykonać polecenie.
 

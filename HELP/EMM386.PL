@@ -9,9 +9,9 @@ Składnia:
   ON           Udostępnia pamięć poszerzoną (domyślnie).
   OFF          Nie udostępnia; przy starcie EMM386 ładuje się wyłączony.
   AUTO         Udostępnia pamięć poszerzoną tylko, gdy program o nią prosi.
-  pamięć       Najwięcej KB pamięci rozszerzonej do oddania jako poszerzona:
+  pamięć       Najwięcej KB pamięci rozszerzonej do przydzielenia jako EMS:
                domyślnie 256 w DOS 5; w DOS 6 cała wolna.
-  MIN=rozmiar  Ile KB pamięci poszerzonej EMM386 trzyma co najmniej, jeśli
+  MIN=rozmiar  Ile KB pamięci poszerzonej EMM386 rezerwuje co najmniej, jeśli
                może (domyślnie 256; DOS 6 i nowsze).
   RAM          Udostępnia pamięć poszerzoną i bloki pamięci górnej.
   NOEMS        Tylko bloki pamięci górnej: bez pamięci poszerzonej i bez
@@ -31,14 +31,14 @@ Przykłady:
       1024 KB pamięci poszerzonej i pamięć górna; D000-D7FF zostaje wolne
       dla karty.
   EMM386 OFF
-      W wierszu poleceń: wyłącza EMM386 do EMM386 ON. Odmawia, gdy daje on
-      pamięć górną (RAM lub NOEMS, jak w obu wierszach powyżej).
+      W wierszu poleceń: wyłącza EMM386 do EMM386 ON. Odmawia, gdy EMM386
+      udostępnia pamięć górną (RAM lub NOEMS, jak w obu wierszach powyżej).
 
-EMM386.EXE jest w DOS 5 i nowszych, dla 386 lub nowszego. Załaduj przed nim
+EMM386.EXE istnieje od DOS 5, dla 386 lub nowszego. Załaduj przed nim
 HIMEM.SYS; z RAM lub NOEMS DOS=UMB pozwala wtedy DEVICEHIGH i LH używać
-pamięci górnej. Adresy to segmenty szesnastkowo. Samo EMM386 pokazuje stan.
-Windows 3.x i niektóre gry chcą EMM386 wyłączonego lub z pewnymi
-przełącznikami; jeśli komputer zawiesza się po załadowaniu EMM386, wyklucz
+pamięci górnej. Adresy to segmenty szesnastkowe. Samo EMM386 pokazuje stan.
+Windows 3.x i niektóre gry wymagają wyłączenia EMM386 lub pewnych
+przełączników; jeśli komputer zawiesza się po załadowaniu EMM386, wyklucz
 pamięć kart przez X= lub pomiń HIGHSCAN.
 
 Zobacz też: HIMEM, DOS, DEVICE, LH, MEMMAKER, MEM, CONFIG

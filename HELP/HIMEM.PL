@@ -4,8 +4,8 @@ Składnia:
   DEVICE=[dysk:][ścieżka]HIMEM.SYS [przełączniki]
 
   /A20CONTROL  :OFF przejmuje linię A20 tylko, gdy była wyłączona (dom. :ON).
-  /HMAMIN      =m: ile KB program musi zażądać, by dostać HMA, 0 do 63.
-  /INT15       =xxxx: KB zachowane dla starych programów z przerwaniem 15h.
+  /HMAMIN      =m: ilu KB program musi zażądać, by dostać HMA, 0 do 63.
+  /INT15       =xxxx: KB zarezerwowane dla starych programów z przerwaniem 15h.
   /NUMHANDLES  =n: bloki XMS używane naraz, 1 do 128 (domyślnie 32).
   /MACHINE     :x: typ komputera, jeśli HIMEM.SYS źle obsługuje A20.
   /SHADOWRAM   :OFF oddaje shadow RAM jako zwykłą pamięć (niektóre komputery).
@@ -15,9 +15,9 @@ Składnia:
 
 Przykład:
   DEVICE=C:\DOS\HIMEM.SYS /TESTMEM:OFF
-      Ładuje HIMEM.SYS bez testu pamięci, dla szybszego startu.
+      Ładuje HIMEM.SYS bez testu pamięci, by start był szybszy.
 
-HIMEM.SYS: DOS 5 i nowsze, dla 286 lub nowszego z pamięcią rozszerzoną.
-Idzie w pierwszym wierszu DEVICE: wymagają go DOS=HIGH, EMM386 i DEVICEHIGH.
+HIMEM.SYS istnieje od DOS 5, dla 286 lub nowszego z pamięcią rozszerzoną.
+Musi być w pierwszym wierszu DEVICE: wymagają go DOS=HIGH, EMM386 i DEVICEHIGH.
 
 Zobacz też: EMM386, DOS, DEVICE, CONFIG, MEM

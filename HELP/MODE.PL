@@ -16,8 +16,8 @@ Składnia:
   CO80 BW80    80 kolumn w kolorze lub w odcieniach szarości.
   MONO         Przełącza na kartę monochromatyczną.
   80 40        80 lub 40 kolumn.
-  RATE=r       Powtarzanie klawisza: 1 (najwolniej) do 32 (najszybciej).
-  DELAY=d      Czas przed powtarzaniem: 1 do 4 ćwierci sekundy.
+  RATE=r       Tempo powtarzania klawisza: 1 (najwolniej) do 32 (najszybciej).
+  DELAY=d      Opóźnienie przed powtarzaniem: 1 do 4 ćwierci sekundy.
   b            Szybkość w bodach, 110 do 19200; wystarczą dwie pierwsze cyfry.
   p            Parzystość: N brak, E parzysta, O nieparzysta.
   d, s         Bity danych i bity stopu, np. 8 i 1.
@@ -32,12 +32,12 @@ Przykłady:
   MODE COM1:96,N,8,1
       Ustawia COM1: 9600 bodów, bez parzystości, 8 bitów danych, 1 bit stopu.
   MODE LPT1=COM1
-      Kieruje to, co drukowane na LPT1, do portu szeregowego COM1.
+      Kieruje wydruki dla LPT1 do portu szeregowego COM1.
   MODE CON CP PREPARE=((850) C:\DOS\EGA.CPI)
       Ładuje stronę kodową 850 dla ekranu; MODE CON CP SELECT=850 ją włącza.
 
-COLS=, LINES=, RATE=, DELAY= i formy z BAUD= są w DOS 4 i nowszych; LINES=
-wymaga ANSI.SYS. Formy stron kodowych są w DOS 3.3 i nowszych i wymagają
+COLS=, LINES=, RATE=, DELAY= i formy z BAUD= działają od DOS 4; LINES=
+wymaga ANSI.SYS. Formy stron kodowych działają od DOS 3.3 i wymagają
 DISPLAY.SYS w CONFIG.SYS dla ekranu; CP można pisać CODEPAGE, PREPARE PREP,
 SELECT SEL, REFRESH REF. CP REFRESH ładuje stronę kodową ponownie, np. po
 wyłączeniu drukarki. Samo MODE LPTn kończy kierowanie do portu szeregowego.

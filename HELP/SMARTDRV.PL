@@ -6,7 +6,7 @@ Składnia:
   DEVICE=[dysk:][ścieżka]SMARTDRV.EXE /DOUBLE_BUFFER
 
   dysk         Buforuje odczyty dysku; dysk+ odczyty i zapisy, dysk- nic.
-               Bez podanego dysku: dyskietki do odczytu, dyski twarde oba.
+               Bez podanego dysku: dyskietki do odczytu, dyski twarde do obu.
   /X           Bez buforowania zapisu na żadnym dysku (DOS 6.2 i nowsze).
   /U           Pomija buforowanie stacji CD-ROM (DOS 6.2 i nowsze).
   /F           Zapisuje zawartość bufora, zanim wróci znak zachęty
@@ -23,13 +23,13 @@ Składnia:
 
 Przykłady:
   SMARTDRV C+ A- 2048
-      Bufor 2048 KB, który czyta i zapisuje dysk C i zostawia A w spokoju.
+      Bufor 2048 KB, który czyta i zapisuje dysk C, a dysk A pomija.
   SMARTDRV /C
       Zapisuje to, co teraz czeka w buforze, zanim wyłączysz komputer.
 
-SMARTDRV.EXE jest w DOS 6 i nowszych, w AUTOEXEC.BAT (DOS 5: SMARTDRV.SYS,
+SMARTDRV.EXE działa od DOS 6, w AUTOEXEC.BAT (DOS 5: SMARTDRV.SYS,
 sterownik). Wyłączaj komputer tylko przy znaku zachęty: z /F (DOS 6.2)
 wszystko jest już wtedy zapisane; w DOS 6.0 lub z /N poczekaj, aż dysk
-ucichnie, albo najpierw wpisz SMARTDRV /C.
+przestanie pracować, albo najpierw wpisz SMARTDRV /C.
 
 Zobacz też: BUFFERS, HIMEM, DEVICE, MEM, CONFIG, MSCDEX
