@@ -1,4 +1,4 @@
-CALL - Wykonuje drugi plik wsadowy, po czym wraca do wiersza po CALL.
+CALL - Wykonuje inny plik wsadowy, po czym wraca do wiersza po CALL.
 
 Składnia:
   CALL [dysk:][ścieżka]nazwa [parametry]
@@ -16,7 +16,7 @@ Przykłady:
 
 Bez CALL uruchomienie pliku wsadowego z pliku wsadowego kończy ten
 pierwszy: sterowanie już do niego nie wraca. Wywołany plik sam może
-używać CALL. CALL jest w DOS 3.3 i nowszych; w starszych robi to
+używać CALL. CALL istnieje od DOS 3.3; w starszych robi to
 COMMAND /C nazwa.
 
 Zobacz też: EXIT, GOTO, SHIFT, FOR, ECHO

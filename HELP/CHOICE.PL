@@ -15,7 +15,7 @@ Przykłady:
   CHOICE /T:N,10 Załadować sterowniki sieci
       Pyta o tak lub nie i przyjmuje N, gdy przez 10 s nic nie wpisano.
 
-CHOICE jest w DOS 6 i nowszych. Kod wyjścia to miejsce klawisza na liście:
+CHOICE istnieje od DOS 6. Kod wyjścia to miejsce klawisza na liście:
 1 dla pierwszego, 2 dla drugiego, 255 po błędzie. Sprawdzaj najpierw
 najwyższy (IF ERRORLEVEL 3 przed IF ERRORLEVEL 2). Inne klawisze dają sygnał.
 DOS w innych językach ma własne litery tak i nie zamiast Y i N (polski: T, N).

@@ -12,7 +12,7 @@ Przykłady:
   DELTREE /Y C:\TEMP\*.*
       Opróżnia C:\TEMP bez pytania; sam C:\TEMP zostaje.
 
-DELTREE jest w DOS 6 i nowszych. Usuwa także pliki ukryte, systemowe
-i tylko do odczytu, bez słowa o nich; sprawdź nazwę, zanim odpowiesz T.
+DELTREE istnieje od DOS 6. Usuwa także pliki ukryte, systemowe
+i tylko do odczytu, bez ostrzeżenia; sprawdź nazwę, zanim odpowiesz T.
 
 Zobacz też: RD, DEL, ATTRIB, UNDELETE

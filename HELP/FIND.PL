@@ -3,7 +3,7 @@ FIND - Szuka fragmentu tekstu w plikach lub w danych z potoku.
 Składnia:
   FIND [/V] [/C] [/N] [/I] "tekst" [[dysk:][ścieżka]nazwa[ ...]]
 
-  /V           Pokazuje zamiast tego wiersze bez tekstu.
+  /V           Pokazuje wiersze, które nie zawierają tekstu.
   /C           Pokazuje tylko, ile wierszy zawiera tekst.
   /N           Stawia przed każdym wierszem jego numer.
   /I           Nie odróżnia wielkich liter od małych (DOS 5 i nowsze).
@@ -13,7 +13,7 @@ Składnia:
 
 Przykłady:
   FIND /N "Kowalski" NAZWISKA.TXT
-      Pokazuje każdy wiersz NAZWISKA.TXT z Kowalski, wraz z numerem.
+      Pokazuje każdy wiersz NAZWISKA.TXT ze słowem Kowalski, z numerem.
   DIR | FIND /V "<DIR>"
       Wyświetla katalog bez jego podkatalogów.
 

@@ -10,13 +10,13 @@ Przykłady:
   GOTO KONIEC
       Przechodzi do wiersza po :KONIEC.
   IF ERRORLEVEL 1 GOTO BLAD
-      Skacze do :BLAD, gdy ostatni program zgłosił błąd.
+      Przechodzi do :BLAD, gdy ostatni program zgłosił błąd.
   GOTO %1
-      Skacze do etykiety podanej w pierwszym parametrze.
+      Przechodzi do etykiety podanej w pierwszym parametrze.
 
 W etykietach wielkie i małe litery są równoważne. Etykiety nie powinny mieć
 więcej niż osiem znaków: liczy się tylko pierwszych osiem. Gdy etykiety
-brak, plik wsadowy staje z komunikatem, że jej nie znaleziono. Wiersz
+brak, plik wsadowy kończy się komunikatem, że jej nie znaleziono. Wiersz
 etykiety nigdy się nie wykonuje.
 
 Zobacz też: IF, CALL, FOR, SHIFT, REM

@@ -3,7 +3,7 @@ LABEL - Nadaje dyskowi nazwę (etykietę woluminu), zmienia ją lub usuwa.
 Składnia:
   LABEL [dysk:][etykieta]
 
-  dysk:        Dysk, który dostaje etykietę; bez niego dysk bieżący.
+  dysk:        Dysk, któremu nadać etykietę; bez niego dysk bieżący.
   etykieta     Nowa etykieta, najwyżej 11 znaków.
 
 Przykłady:

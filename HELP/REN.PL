@@ -18,6 +18,6 @@ Przykłady:
 
 REN nie przenosi plików na inny dysk ani do innego katalogu i nie przyjmuje
 nazwy, która już istnieje. Większość wersji nie zmienia nazw katalogów;
-potrafi to MOVE, DOS 6 i nowsze.
+potrafi to MOVE (od DOS 6).
 
 Zobacz też: RENAME, COPY, DIR

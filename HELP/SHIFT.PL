@@ -14,9 +14,9 @@ Przykłady:
   GOTO DALEJ
   :KONIEC
       Pętla w pliku wsadowym: kopiuje na dysk A każdy plik podany jako
-      parametr, ile by ich nie było.
+      parametr, niezależnie od ich liczby.
 
 W ten sposób plik wsadowy może używać więcej niż dziewięciu parametrów.
-Parametru, który wysunięto, nie da się przywrócić.
+Parametru wysuniętego poza %0 nie da się przywrócić.
 
 Zobacz też: CALL, FOR, IF, GOTO

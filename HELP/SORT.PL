@@ -14,10 +14,10 @@ Przykłady:
   SORT /R < NAZWISKA.TXT > POSORT.TXT
       Zapisuje wiersze NAZWISKA.TXT do POSORT.TXT, od ostatniego.
   DIR | SORT /+10
-      Wyświetla katalog w porządku rozszerzeń.
+      Wyświetla katalog uporządkowany według rozszerzeń.
 
 Bez pliku SORT czyta standardowe wejście; > nazwa kieruje wynik do pliku.
-Wielkie i małe litery sortują się jednakowo. Większość wersji przyjmuje
+Wielkie i małe litery nie są rozróżniane. Większość wersji przyjmuje
 najwyżej 64 KB danych.
 
 Zobacz też: FIND, MORE, DIR, TYPE

@@ -5,7 +5,7 @@ Składnia:
 
   [dysk:][ścieżka]
                Skąd brać pliki systemowe (DOS 4 i nowsze).
-  dysk:        Dysk, który dostaje pliki systemowe.
+  dysk:        Dysk, na który trafią pliki systemowe.
 
 Przykłady:
   SYS A:
@@ -15,7 +15,7 @@ Przykłady:
 
 Pliki systemowe to dwa ukryte pliki, których nazwy różnią się między
 wersjami DOS. DOS 5 i nowsze kopiują też COMMAND.COM; przy starszych
-wersjach skopiuj go sam przez COPY. Starsze wersje wymagają też wolnego
+wersjach skopiuj go sam poleceniem COPY. Starsze wersje wymagają też wolnego
 miejsca na początku dysku, takiego jak zostawia FORMAT /B.
 
 Zobacz też: FORMAT, COPY, XCOPY

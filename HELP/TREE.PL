@@ -1,4 +1,4 @@
-TREE - Pokazuje wszystkie katalogi pod podanym, zagnieżdżone jak drzewo.
+TREE - Pokazuje w postaci drzewa wszystkie podkatalogi podanego katalogu.
 
 Składnia:
   TREE [dysk:][ścieżka] [/F] [/A]

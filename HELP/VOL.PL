@@ -12,6 +12,6 @@ Przykłady:
       Podaje dane dysku w stacji A.
 
 DOS 4 i nowsze pokazują numer seryjny dysków sformatowanych taką wersją.
-Dla dysku bez etykiety VOL mówi, że jej nie ma.
+Dla dysku bez etykiety VOL informuje, że jej nie ma.
 
 Zobacz też: LABEL, DIR, FORMAT
