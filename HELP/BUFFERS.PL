@@ -1,4 +1,4 @@
-BUFFERS - Ustala, ile buforów dyskowych DOS trzyma w pamięci.
+BUFFERS - Ustala, ile buforów dyskowych DOS utrzymuje w pamięci.
 
 Składnia:
   BUFFERS=n[,m]
@@ -10,14 +10,14 @@ Składnia:
 
 Przykłady:
   BUFFERS=20
-      Trzyma 20 buforów dyskowych.
+      Przydziela 20 buforów dyskowych.
   BUFFERS=30,4
-      Trzyma 30 buforów i 4 dodatkowe do odczytu z wyprzedzeniem.
+      Przydziela 30 buforów i 4 dodatkowe do odczytu z wyprzedzeniem.
 
 BUFFERS to polecenie pliku CONFIG.SYS; zmiana działa po ponownym starcie.
 Bez niego DOS sam dobiera liczbę do pamięci i dysków. Więcej buforów
 przyspiesza pracę dysku, ale zajmuje pamięć; przy pamięci podręcznej
 dysku, takiej jak SMARTDRV, wystarczy od 10 do 20. Przy DOS=HIGH DOS
-trzyma bufory w obszarze pamięci wysokiej (HMA).
+umieszcza bufory w obszarze pamięci wysokiej (HMA).
 
 Zobacz też: CONFIG, SMARTDRV, DOS, FILES

@@ -17,7 +17,7 @@ Przykłady:
   COMP STARY.TXT NOWY.TXT /A /L
       Pokazuje różnice jako znaki, z numerami wierszy.
 
-COMP jest w DOS 5 i starszych; nie ma go w DOS 6 (użyj FC). Przełączniki są
-te z DOS 5. Porównuje tylko pliki równej wielkości i staje po 10 różnicach.
+COMP istnieje do DOS 5; nie ma go w DOS 6 (użyj FC). Przełączniki są
+te z DOS 5. Porównuje tylko pliki równej wielkości i kończy po 10 różnicach.
 
 Zobacz też: FC, DISKCOMP

@@ -14,7 +14,7 @@ Przykłady:
       Wpisane na tym terminalu: oddaje sterowanie klawiaturze i ekranowi
       komputera.
 
-CTTY jest w DOS 2 i nowszych. Najpierw ustaw port poleceniem MODE. CTTY
+CTTY istnieje od DOS 2. Najpierw ustaw port poleceniem MODE. CTTY
 słuchają tylko programy, które czytają i piszą przez DOS, a nie te, które
 używają ekranu lub BIOS-u wprost. Gdy na porcie nic nie odpowiada,
 sterowanie przywróci dopiero ponowne uruchomienie komputera.

@@ -17,7 +17,7 @@ Przykłady:
   DEVICEHIGH=C:\DOS\ANSI.SYS
       Ładuje go do pamięci górnej, by pamięć konwencjonalna została wolna.
 
-DEVICEHIGH jest w DOS 5 i nowszych, /L i /S w DOS 6 i nowszych. Wymaga
-HIMEM.SYS, EMM386.EXE (z RAM lub NOEMS) i DOS=UMB; bez miejsca ładuje nisko.
+DEVICEHIGH istnieje od DOS 5, /L i /S od DOS 6. Wymaga HIMEM.SYS,
+EMM386.EXE (z RAM lub NOEMS) i DOS=UMB; gdy brak miejsca, ładuje nisko.
 
 Zobacz też: CONFIG, LH, DOS, HIMEM, EMM386, MEMMAKER, INSTALL, ANSI

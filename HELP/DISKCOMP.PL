@@ -18,6 +18,6 @@ Obie dyskietki muszą mieć ten sam rozmiar i rodzaj. Kopia zrobiona przez
 DISKCOPY okaże się taka sama; dyskietki, które dostały te same pliki przez
 COPY lub XCOPY, zwykle się różnią, bo pliki leżą w innych miejscach. Kody
 wyjścia: 0 takie same, 1 różne, 2 przerwane przez Ctrl+C, 3 błąd krytyczny,
-4 błąd startu. Nie dla dysków twardych, SUBST, JOIN, ASSIGN ani sieci.
+4 błąd startu. Nie działa na dyskach twardych, SUBST, JOIN, ASSIGN ani w sieci.
 
 Zobacz też: DISKCOPY, COMP, FC

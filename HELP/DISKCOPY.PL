@@ -13,11 +13,11 @@ Przykłady:
   DISKCOPY A: B:
       Kopiuje dyskietkę ze stacji A na dyskietkę w stacji B.
   DISKCOPY A: A:
-      Kopiuje jedną stacją, prosząc o zmianę dyskietek.
+      Kopiuje w jednej stacji, prosząc o zmianę dyskietek.
 
 DISKCOPY zastępuje całą zawartość dyskietki docelowej i w razie potrzeby
 ją formatuje. Kody wyjścia: 0 skopiowano, 1 niekrytyczny błąd odczytu lub
-zapisu, 2 przerwane przez Ctrl+C, 3 błąd krytyczny, 4 błąd startu. Nie dla
-dysków twardych ani dysków SUBST, JOIN, ASSIGN lub sieci.
+zapisu, 2 przerwane przez Ctrl+C, 3 błąd krytyczny, 4 błąd startu. Nie działa
+na dyskach twardych ani na dyskach SUBST, JOIN, ASSIGN lub sieciowych.
 
 Zobacz też: DISKCOMP, COPY, XCOPY, FORMAT

@@ -1,4 +1,4 @@
-DISPLAY - DISPLAY.SYS: ekran zmienia strony kodowe (zestawy znaków).
+DISPLAY - DISPLAY.SYS: przełączanie stron kodowych (zestawów znaków) ekranu.
 
 Składnia:
   DEVICE=[dysk:][ścieżka]DISPLAY.SYS CON[:]=([typ][,[hwcp][,n | ,(n,m)]])
@@ -6,7 +6,7 @@ Składnia:
   typ          EGA (dla EGA i VGA) lub LCD; pominięty: DISPLAY.SYS sam ustali.
   hwcp         Strona kodowa wbudowana w kartę, najczęściej 437.
   n            Ile stron kodowych można jeszcze przygotować: 0 do 6, LCD 0-1.
-  m            Podczcionki (wielkości znaków) /stronę; domyślnie EGA 2, LCD 1.
+  m            Liczba podczcionek na stronę; domyślnie EGA 2, LCD 1.
 
 Przykłady:
   DEVICE=C:\DOS\DISPLAY.SYS CON=(EGA,437,1)
@@ -16,7 +16,7 @@ Przykłady:
   CHCP 850
       Potem, w AUTOEXEC.BAT: strona kodowa 850 jest przygotowana i włączona.
 
-DISPLAY.SYS jest w DOS 3.3 i nowszych. Wymagają go MODE CON CP PREPARE,
+DISPLAY.SYS istnieje od DOS 3.3. Wymagają go MODE CON CP PREPARE,
 SELECT i REFRESH, a także CHCP, by zmienić znaki ekranu; CHCP wymaga też
 NLSFUNC. Sterownik ekranu innego producenta trzeba załadować wcześniej.
 

@@ -1,4 +1,4 @@
-DOS - Ładuje DOS do pamięci wysokiej lub daje mu pamięć górną.
+DOS - Ładuje DOS do pamięci wysokiej lub udostępnia mu pamięć górną.
 
 Składnia:
   DOS=HIGH|LOW[,UMB|,NOUMB]
@@ -13,11 +13,11 @@ Składnia:
 
 Przykłady:
   DOS=HIGH,UMB
-      Umieszcza DOS w HMA i oddaje pamięć górną DEVICEHIGH i LH.
+      Umieszcza DOS w HMA i udostępnia pamięć górną dla DEVICEHIGH i LH.
   DOS=HIGH
       Zwalnia pamięć konwencjonalną, przenosząc DOS do HMA.
 
-DOS= jest w DOS 5 i nowszych, to polecenie CONFIG.SYS. MEM pokazuje, gdzie
+DOS= istnieje od DOS 5, to polecenie CONFIG.SYS. MEM pokazuje, gdzie
 leży DOS.
 
 Zobacz też: CONFIG, HIMEM, EMM386, DEVICE, LH, MEM, LOADFIX

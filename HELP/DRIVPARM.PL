@@ -17,7 +17,7 @@ Przykład:
   DRIVPARM=/D:1 /F:7
       Dysk B to stacja dyskietek 3,5 cala 1,44 MB.
 
-DRIVPARM jest w DOS 3.2 i nowszych. Zmienia to, za co DOS uważa istniejący
+DRIVPARM istnieje od DOS 3.2. Zmienia to, za co DOS uważa istniejący
 dysk, i nie dodaje litery (zob. DRIVER). Pominięte /H, /S i /T wynikają z /F.
 
 Zobacz też: DRIVER, CONFIG, FORMAT, DEVICE

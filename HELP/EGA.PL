@@ -13,6 +13,6 @@ dla każdego programu i oddaje go, gdy program wraca. Ekran VGA go nie
 potrzebuje.
 
 Ładuj EGA.SYS przed sterownikiem myszy: sterownik myszy zajmie wtedy mniej
-pamięci. EGA.SYS jest w DOS 5 i nowszych i nie przyjmuje parametrów.
+pamięci. EGA.SYS istnieje od DOS 5 i nie przyjmuje parametrów.
 
 Zobacz też: DEVICE, CONFIG, DISPLAY, MODE, DOSSHELL

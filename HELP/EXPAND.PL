@@ -15,7 +15,7 @@ Przykłady:
   EXPAND
       Pyta o plik do rozpakowania i o to, dokąd ma trafić.
 
-EXPAND jest w DOS 5 i nowszych. Przywraca pojedynczy plik DOS bez ponownej
+EXPAND istnieje od DOS 5. Przywraca pojedynczy plik DOS bez ponownej
 instalacji DOS. Nadaj rozpakowanemu plikowi właściwą nazwę: nazwa spakowana
 nie pokazuje ostatniej litery rozszerzenia.
 

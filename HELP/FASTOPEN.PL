@@ -13,7 +13,7 @@ Przykłady:
   INSTALL=C:\DOS\FASTOPEN.EXE C:=100
       Tak samo ładuje FASTOPEN z CONFIG.SYS (DOS 4 i nowsze).
 
-FASTOPEN jest w DOS 3.3 i nowszych. Zostaje w pamięci, więc ładuj go raz;
+FASTOPEN istnieje od DOS 3.3. Zostaje w pamięci, więc ładuj go raz;
 działa tylko na dyskach twardych, nie na dyskietkach ani dyskach sieciowych.
 Nie uruchamiaj DEFRAG ani innego programu przenoszącego pliki, gdy FASTOPEN
 jest załadowany.

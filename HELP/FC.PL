@@ -18,6 +18,6 @@ Przykłady:
   FC /B PROG1.EXE PROG2.EXE
       Wymienia przesunięcia i bajty, które się różnią.
 
-FC jest w DOS 2 i nowszych (nie w każdej wersji).
+FC istnieje od DOS 2 (nie w każdej wersji).
 
 Zobacz też: COMP, DISKCOMP

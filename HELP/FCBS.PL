@@ -12,7 +12,7 @@ Przykłady:
   FCBS=4
       Zwykłe ustawienie, którego większość komputerów nigdy nie zmienia.
 
-FCBS jest w DOS 3 i nowszych, to polecenie CONFIG.SYS. DOS 3 i 4 przyjmowały
+FCBS istnieje od DOS 3, to polecenie CONFIG.SYS. DOS 3 i 4 przyjmowały
 drugą liczbę: ile z nich DOS chroni przed zamknięciem; DOS 5 i nowsze
 przyjmują tylko pierwszą. Bloki sterujące plików to sposób, w jaki programy
 pierwszych wersji DOS otwierały pliki; późniejsze programy używają

@@ -11,8 +11,8 @@ Przykłady:
   FDISK /STATUS
       Wymienia partycje i dyski logiczne i niczego nie zmienia.
 
-FDISK jest w DOS 2 i nowszych; partycje rozszerzone z dyskami logicznymi
-przyszły w DOS 3.3, partycje ponad 32 MB w DOS 4; DOS 5 i 6 dopuszczają
+FDISK istnieje od DOS 2; partycje rozszerzone z dyskami logicznymi
+pojawiły się w DOS 3.3, partycje ponad 32 MB w DOS 4; DOS 5 i 6 dopuszczają
 najwyżej 2 GB. Menu tworzy podstawową partycję DOS, rozszerzoną partycję
 DOS i dyski logiczne w niej; ustawia partycję aktywną, z której startuje
 komputer; usuwa partycje i dyski logiczne; pokazuje je. Przy dwóch dyskach

@@ -3,7 +3,7 @@ FILES - Ustala, ile plików DOS może mieć otwartych naraz.
 Składnia:
   FILES=n
 
-  n            Liczba plików, 8 do 255; bez FILES 8.
+  n            Liczba plików, 8 do 255; bez FILES: 8.
 
 Przykłady:
   FILES=30
@@ -13,7 +13,7 @@ Przykłady:
       wiele plików.
 
 FILES to polecenie CONFIG.SYS; zmiana działa po ponownym starcie. DOS sam
-trzyma część z nich otwartą dla urządzeń standardowych, więc 8 szybko nie
+utrzymuje część z nich otwartą dla urządzeń standardowych, więc 8 szybko nie
 wystarcza: zwykle 30 do 40. Każdy dodatkowy plik zajmuje trochę pamięci.
 FCBS ustala to samo dla bardzo starych programów. Każdy program ma też
 własny limit, zwykle 20 plików.

@@ -13,7 +13,7 @@ Przykłady:
   INSTALL=C:\DOS\SHARE.EXE
       Ładuje współdzielenie plików, zanim jakikolwiek program wystartuje.
 
-INSTALL jest w DOS 4 i nowszych. Nadaje się dla KEYB, NLSFUNC, SHARE
+INSTALL istnieje od DOS 4. Nadaje się dla KEYB, NLSFUNC, SHARE
 i FASTOPEN. Wiersze INSTALL wykonują się po wszystkich wierszach DEVICE,
 bez względu na ich miejsce w CONFIG.SYS, a przed interpreterem poleceń.
 Tak załadowany program nie dostaje środowiska: ten, który potrzebuje PATH

@@ -34,7 +34,7 @@ Przykłady:
   INTERLNK E:=A:
       Dysk E tego komputera czyta teraz i zapisuje dysk A serwera.
 
-INTERLNK jest w DOS 6 i nowszych. Drugi komputer musi uruchomić INTERSVR,
+INTERLNK istnieje od DOS 6. Drugi komputer musi uruchomić INTERSVR,
 a oba łączy kabel szeregowy null-modem lub równoległy kabel połączeniowy.
 Połączone litery idą po dyskach tego komputera. Narzędzia dyskowe, takie jak
 CHKDSK, DEFRAG, DISKCOPY, FORMAT, SYS i UNDELETE, na nich nie działają.

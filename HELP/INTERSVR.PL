@@ -27,7 +27,7 @@ Przykłady:
   INTERSVR /X=B:
       Udostępnia każdy dysk oprócz B.
 
-INTERSVR jest w DOS 6 i nowszych; drugi komputer (klient) ładuje INTERLNK.
+INTERSVR istnieje od DOS 6; drugi komputer (klient) ładuje INTERLNK.
 Gdy działa, wypełnia ekran tabelą, która litera klienta prowadzi do którego
 dysku tutaj, a komputer tylko obsługuje klienta i nic innego nie robi;
 Alt+F4 go kończy. Dysków sieciowych i CD-ROM nie można udostępnić.

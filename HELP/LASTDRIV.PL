@@ -12,7 +12,7 @@ Przykłady:
   LASTDRIVE=M
       Dopuszcza litery do M, co zajmuje mniej pamięci.
 
-LASTDRIVE jest w DOS 3 i nowszych, to polecenie CONFIG.SYS. Bez niego
+LASTDRIVE istnieje od DOS 3, to polecenie CONFIG.SYS. Bez niego
 ostatnią literą jest E lub litera po ostatnim dysku komputera, jeśli ta
 jest dalsza; litera przed istniejącymi już dyskami jest pomijana. SUBST
 i dyski sieciowe potrzebują liter do LASTDRIVE. Każda litera zajmuje

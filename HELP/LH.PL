@@ -16,8 +16,8 @@ Przykłady:
   LH /L:1 C:\DOS\SMARTDRV.EXE
       Ładuje SMARTDRV do obszaru 1 (DOS 6 i nowsze).
 
-LH jest w DOS 5 i nowszych; LOADHIGH to jego długa nazwa. Wymaga HIMEM.SYS,
-sterownika dającego pamięć górną (EMM386.EXE z RAM lub NOEMS) i DOS=UMB.
-Gdy brak tam miejsca, bez słowa ładuje program nisko.
+LH istnieje od DOS 5; LOADHIGH to jego długa nazwa. Wymaga HIMEM.SYS,
+sterownika pamięci górnej (EMM386.EXE z RAM lub NOEMS) i DOS=UMB.
+Gdy brak tam miejsca, bez ostrzeżenia ładuje program nisko.
 
 Zobacz też: LOADHIGH, DEVICE, DOS, HIMEM, EMM386, MEMMAKER, MEM

@@ -13,7 +13,7 @@ Przykłady:
   LOADFIX C:\STARE\CALC.EXE SPRZEDAZ.DAT
       Uruchamia CALC.EXE powyżej pierwszych 64 KB i podaje mu SPRZEDAZ.DAT.
 
-LOADFIX jest w DOS 5 i nowszych. Z DOS w HMA (DOS=HIGH) i sterownikami
+LOADFIX istnieje od DOS 5. Z DOS w HMA (DOS=HIGH) i sterownikami
 w pamięci górnej DOS może załadować program w pierwszych 64 KB pamięci,
 a niektóre starsze spakowane pliki .EXE nie potrafią się tam rozpakować:
 stają z komunikatem "Packed file is corrupt". LOADFIX najpierw zajmuje tę

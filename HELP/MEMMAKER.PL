@@ -9,7 +9,7 @@ Składnia:
   /SWAP:dysk   Litera dysku startowego, zanim kompresja dysku ją zamieniła.
   /T           Pomija sprawdzanie sieci Token Ring.
   /UNDO        Przywraca CONFIG.SYS i AUTOEXEC.BAT sprzed ostatniego użycia.
-  /W:n,m       KB pamięci górnej zachowane na bufory translacji Windows.
+  /W:n,m       KB pamięci górnej zarezerwowane na bufory translacji Windows.
 
 Przykłady:
   MEMMAKER
@@ -17,7 +17,7 @@ Przykłady:
   MEMMAKER /UNDO
       Cofa zmiany ostatniego użycia, gdy komputer działa źle.
 
-MEMMAKER: DOS 6 i nowsze, dla 386 lub nowszego. Dwa razy uruchamia komputer
+MEMMAKER istnieje od DOS 6, dla 386 lub nowszego. Dwa razy uruchamia komputer
 ponownie i zmienia CONFIG.SYS i AUTOEXEC.BAT, dodając /L, /S do DEVICEHIGH, LH.
 
 Zobacz też: EMM386, HIMEM, LH, DEVICE, MEM, CONFIG, DBLSPACE, DRVSPACE

@@ -14,7 +14,7 @@ Przykłady:
   INSTALL=C:\DOS\NLSFUNC.EXE C:\DOS\COUNTRY.SYS
       Robi to samo z CONFIG.SYS (DOS 4 i nowsze).
 
-NLSFUNC jest w DOS 3.3 i nowszych. Zostaje w pamięci, więc ładuj go raz.
+NLSFUNC istnieje od DOS 3.3. Zostaje w pamięci, więc ładuj go raz.
 Potem CHCP przełącza każde urządzenie przygotowane na strony kodowe: ekran
 (przez DISPLAY.SYS i MODE CP PREPARE) i klawiaturę (przez KEYB).
 

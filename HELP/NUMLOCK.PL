@@ -12,7 +12,7 @@ Przykłady:
   NUMLOCK=ON
       Startuje z blokiem numerycznym wpisującym cyfry.
 
-NUMLOCK jest w DOS 6 i nowszych, to polecenie CONFIG.SYS. Bez niego Num Lock
+NUMLOCK istnieje od DOS 6, to polecenie CONFIG.SYS. Bez niego Num Lock
 zostaje taki, jak ustawił go BIOS komputera.
 
 Zobacz też: CONFIG, SWITCHES, KEYB

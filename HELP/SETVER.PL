@@ -16,7 +16,7 @@ Przykłady:
   SETVER STARY.EXE 3.30
       Od następnego startu DOS podaje STARY.EXE wersję 3.30.
 
-SETVER jest w DOS 5 i nowszych. Tablica działa tylko, gdy CONFIG.SYS ładuje
+SETVER istnieje od DOS 5. Tablica działa tylko, gdy CONFIG.SYS ładuje
 ją przez DEVICE=C:\DOS\SETVER.EXE, a zmiany liczą się po ponownym starcie.
 Program, któremu podano starszą wersję, może i tak źle działać z obecną.
 

@@ -12,7 +12,7 @@ Przykłady:
   INSTALL=C:\DOS\SHARE.EXE /F:4096 /L:500
       Ładuje SHARE z CONFIG.SYS, z większym miejscem na nazwy i blokady.
 
-SHARE jest w DOS 3 i nowszych. Raz załadowany zostaje w pamięci do
+SHARE istnieje od DOS 3. Raz załadowany zostaje w pamięci do
 ponownego startu komputera. Pozwala DOS sprawdzać, jak każdy program
 otwiera plik, by dwa programy nie zepsuły wspólnego pliku, i pozwala
 programowi zablokować części pliku dla siebie.

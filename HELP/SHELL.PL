@@ -13,9 +13,9 @@ Przykłady:
       Uruchamia COMMAND.COM z C:\DOS, każe mu doładowywać się stamtąd
       i daje mu 1024 bajty środowiska.
   SHELL=C:\DOS\COMMAND.COM C:\DOS\ /P /MSG
-      Trzyma też komunikaty błędów w pamięci, przy starcie z dyskietki.
+      Przechowuje też komunikaty błędów w pamięci, przy starcie z dyskietki.
 
-SHELL jest w DOS 2 i nowszych, to polecenie CONFIG.SYS. Bez SHELL DOS
+SHELL istnieje od DOS 2, to polecenie CONFIG.SYS. Bez SHELL DOS
 uruchamia COMMAND.COM z katalogu głównego dysku startowego. Bez /P
 AUTOEXEC.BAT nie jest wykonywany. Nowy wiersz SHELL testuj, mając pod
 ręką dyskietkę startową.

@@ -12,7 +12,7 @@ Przykłady:
   STACKS=0,0
       Nie trzyma stosów, co oszczędza pamięć.
 
-STACKS jest w DOS 3.2 i nowszych, to polecenie CONFIG.SYS. Bez niego DOS
+STACKS istnieje od DOS 3.2, to polecenie CONFIG.SYS. Bez niego DOS
 trzyma 9 stosów po 128 bajtów (żadnego na PC lub XT). Gdy przychodzi
 przerwanie sprzętowe, DOS przełącza się na jeden z tych stosów. STACKS=0,0
 zwalnia ich pamięć i działa na większości komputerów; gdyby DOS stanął

@@ -15,7 +15,7 @@ Przykłady:
   SUBST E: /D
       Znosi podstawienie E:.
 
-SUBST jest w DOS 3.1 i nowszych. Samo SUBST wymienia obecne podstawienia.
+SUBST istnieje od DOS 3.1. Samo SUBST wymienia obecne podstawienia.
 Litery dalsze niż E (lub niż ostatni dysk, jeśli dalszy) wymagają LASTDRIVE
 w CONFIG.SYS. Nie używaj CHKDSK, DISKCOPY, DISKCOMP, FDISK, FORMAT, LABEL,
 RECOVER, RESTORE ani SYS na dysku utworzonym przez SUBST.

@@ -14,7 +14,7 @@ Przykłady:
   UNFORMAT C: /TEST
       Pokazuje, jak zostałby przywrócony dysk C, i nic nie zmienia.
 
-UNFORMAT jest w DOS 5 i nowszych. Potrzebuje tego, co FORMAT zapisał na
+UNFORMAT istnieje od DOS 5. Potrzebuje tego, co FORMAT zapisał na
 dysku, więc nie cofnie FORMAT /U i działa tylko, dopóki od tamtej pory nic
 nowego nie zapisano na dysku.
 W DOS 5 te same dane mógł zapisać MIRROR; UNFORMAT /PARTN przywracał tablicę
