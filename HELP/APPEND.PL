@@ -8,7 +8,7 @@ Składnia:
   /X[:ON|:OFF] Znajduje też programy (/X, /X:ON) lub nie (/X:OFF, domyślnie).
   /PATH:ON|OFF ON przeszukuje listę nawet dla nazwy podanej ze ścieżką
                (domyślnie); OFF tylko dla nazw bez dysku i ścieżki.
-  /E           Trzyma listę w środowisku jako APPEND (tylko przy 1. użyciu).
+  /E           Wpisuje listę do środowiska jako APPEND (tylko za 1. razem).
   ;            Czyści listę.
 
 Przykłady:

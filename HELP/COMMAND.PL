@@ -8,7 +8,7 @@ Składnia:
   urządzenie   Urządzenie wejścia i wyjścia zamiast CON, jak przy CTTY.
   /E:rozmiar   Rozmiar środowiska w bajtach, 160 do 32768 (domyślnie 256).
   /P           Stały: wykonuje AUTOEXEC.BAT; EXIT go nie kończy (zob. SHELL).
-  /MSG         Trzyma komunikaty błędów w pamięci (z /P; DOS 4 i nowsze).
+  /MSG         Przechowuje komunikaty błędów w pamięci (z /P; DOS 4 i nowsze).
   /C polecenie Wykonuje polecenie, po czym kończy ten interpreter.
   /K polecenie Wykonuje polecenie i pozostaje (DOS 6 i nowsze).
   /Y           Wykonuje krokowo plik wsadowy z /C lub /K (DOS 6.2 i nowsze).

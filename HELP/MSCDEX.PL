@@ -5,8 +5,8 @@ Składnia:
 
   /D:nazwa     Nazwa, którą sterownik CD-ROM dostał własnym przełącznikiem /D:.
   /L:litera    Litera pierwszej stacji CD-ROM; następne dostają kolejne.
-  /M:bufory    Ile buforów sektorów trzymać; więcej może czytać szybciej.
-  /E           Trzyma bufory sektorów w pamięci poszerzonej (EMS), jeśli jest.
+  /M:bufory    Liczba buforów sektorów; więcej może czytać szybciej.
+  /E           Umieszcza bufory sektorów w pamięci EMS, jeśli jest dostępna.
   /V           Pokazuje przy ładowaniu, ile zajmuje pamięci.
   /S           Pozwala udostępnić stację w sieci Windows for Workgroups.
   /K           Czyta płyty, których nazwy woluminów są po japońsku (Kanji).
@@ -17,7 +17,7 @@ Przykład:
       Wiersz w CONFIG.SYS ładuje sterownik producenta stacji; ten
       w AUTOEXEC.BAT czyni stację dyskiem E: pod tą nazwą.
 
-MSCDEX (DOS 6 i nowsze) jest rezydentny; LH ładuje go wysoko. LASTDRIVE musi
+MSCDEX (DOS 6 i nowsze) jest rezydentny; LH ładuje go do UMB. LASTDRIVE musi
 sięgać jego liter. By SMARTDRV (DOS 6.2) buforował płyty, ładuj go po MSCDEX.
 
 Zobacz też: DEVICE, CONFIG, LASTDRIV, SMARTDRV, LH

@@ -1,4 +1,4 @@
-PRINT - Drukuje pliki tekstowe w tle, gdy ty pracujesz dalej.
+PRINT - Drukuje pliki tekstowe w tle, podczas gdy pracujesz dalej.
 
 Składnia:
   PRINT [/D:urządzenie] [/B:rozmiar] [/U:t1] [/M:t2] [/S:t3] [/Q:n] [/T]

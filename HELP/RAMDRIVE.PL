@@ -18,6 +18,6 @@ Przykład:
 Bez /E ani /A dysk zajmuje pamięć konwencjonalną. Dostaje następną wolną
 literę dysku; każdy wiersz RAMDRIVE tworzy jeden dysk. Wszystko, co zawiera,
 ginie przy ponownym starcie: trzymaj tam tylko kopie i pliki tymczasowe
-(SET TEMP=D:\, jeśli to dysk D). Jest w DOS 5 i nowszych i w części starszych.
+(SET TEMP=D:\, jeśli to dysk D). Jest w DOS 5, nowszych i niektórych starszych.
 
 Zobacz też: DEVICE, HIMEM, EMM386, CONFIG, SET, AUTOEXEC

@@ -17,7 +17,7 @@ Przykłady:
       Od następnego startu DOS podaje STARY.EXE wersję 3.30.
 
 SETVER istnieje od DOS 5. Tablica działa tylko, gdy CONFIG.SYS ładuje
-ją przez DEVICE=C:\DOS\SETVER.EXE, a zmiany liczą się po ponownym starcie.
+ją przez DEVICE=C:\DOS\SETVER.EXE, a zmiany obowiązują po ponownym starcie.
 Program, któremu podano starszą wersję, może i tak źle działać z obecną.
 
 Zobacz też: VER, DEVICE, CONFIG

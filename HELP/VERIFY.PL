@@ -11,7 +11,7 @@ Przykłady:
   VERIFY ON
       Włącza sprawdzanie.
   VERIFY
-      Mówi, czy sprawdzanie jest włączone, czy wyłączone.
+      Pokazuje, czy sprawdzanie jest włączone, czy wyłączone.
 
 Sprawdzanie nie porównuje danych z oryginałem; upewnia się tylko, że dają
 się odczytać. COPY /V i XCOPY /V sprawdzają tylko tę jedną kopię.
