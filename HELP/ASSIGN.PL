@@ -1,4 +1,4 @@
-ASSIGN - Kieruje to, o co programy proszą jeden dysk, do innego dysku.
+ASSIGN - Kieruje odwołania programów do jednego dysku na inny dysk.
 
 Składnia:
   ASSIGN [x[:]=y[:] [...]] [/STATUS]
@@ -16,7 +16,7 @@ Przykłady:
   ASSIGN
       Znosi wszystkie przypisania.
 
-ASSIGN jest w DOS 5 i starszych; nie ma go w DOS 6, gdzie jego pracę
+ASSIGN istnieje do DOS 5; nie ma go w DOS 6, gdzie jego pracę
 wykonuje SUBST. Służy starym programom, które znają tylko dysk A lub B.
 Nie używaj go z FORMAT, DISKCOPY, DISKCOMP, BACKUP ani RESTORE.
 

@@ -4,7 +4,7 @@ Składnia:
   BACKUP źródło dysk: [/S] [/M] [/A] [/F[:rozmiar]] [/D:data [/T:czas]]
          [/L[:plik]]
 
-  źródło       Co skopiować, [dysk:][ścieżka][plik]; dysk: dostaje kopię.
+  źródło       Co skopiować, [dysk:][ścieżka][plik]; dysk: przyjmuje kopię.
   /S           Bierze także pliki z podkatalogów.
   /M           Bierze tylko pliki zmienione od ostatniej kopii (atrybut A).
   /A           Dopisuje do kopii już obecnej na dysku, zamiast ją zastąpić.
@@ -16,7 +16,7 @@ Przykłady:
   BACKUP C:\ A: /S
       Kopiuje cały dysk C na dyskietki w stacji A.
 
-BACKUP jest w DOS 5 i starszych. DOS 6 robi kopie programem MSBACKUP, których
+BACKUP istnieje do DOS 5. DOS 6 robi kopie programem MSBACKUP, których
 nie czyta nic poza nim; RESTORE, nadal w DOS 6, czyta dyskietki BACKUP. Kody
 wyjścia: 0 gotowe, 1 brak plików, 2 część pominięto, 3 Ctrl+C, 4 błąd.
 

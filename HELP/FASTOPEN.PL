@@ -5,7 +5,7 @@ Składnia:
 
   dysk:        Dysk twardy, którego pliki mają być zapamiętywane.
   n            Ile plików pamiętać, 10 do 999 (domyślnie 48).
-  /X           Trzyma listę w pamięci poszerzonej.
+  /X           Przechowuje listę w pamięci poszerzonej (EMS).
 
 Przykłady:
   FASTOPEN C:=100

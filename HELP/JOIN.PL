@@ -15,7 +15,7 @@ Przykłady:
   JOIN A: /D
       Czyni A znów osobnym dyskiem.
 
-JOIN jest w DOS od 3.1 do 5; nie ma go w DOS 6. Samo JOIN wymienia obecne
+JOIN istnieje w DOS od 3.1 do 5; nie ma go w DOS 6. Samo JOIN wymienia obecne
 dołączenia. Dołączony dysk1 nie jest dostępny pod własną literą. Nie używaj
 CHKDSK, DISKCOPY, DISKCOMP, FDISK, FORMAT, LABEL, RECOVER, RESTORE ani SYS
 na dołączonym dysku.

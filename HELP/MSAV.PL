@@ -18,6 +18,6 @@ Przykład:
       Przeszukuje każdy dysk lokalny i usuwa to, co znajdzie.
 
 DOS 6 i nowsze. Zna tylko wirusy z własnej listy. Sumy kontrolne programów
-trzyma w pliku CHKLIST.MS w każdym przeszukanym katalogu.
+przechowuje w pliku CHKLIST.MS w każdym przeszukanym katalogu.
 
 Zobacz też: VSAFE

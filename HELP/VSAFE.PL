@@ -1,4 +1,4 @@
-VSAFE - Zostaje w pamięci, pilnuje, co robią wirusy, i ostrzega.
+VSAFE - Pozostaje w pamięci, wykrywa działania wirusów i ostrzega.
 
 Składnia:
   VSAFE [/n[+ | -] ...] [/NE] [/NX] [/Ax | /Cx] [/N] [/D] [/U]
@@ -30,10 +30,10 @@ Przykłady:
       Przestaje sprawdzać otwierane programy, zamiast tego chroni pliki
       programów, a klawiszem skrótu czyni Alt+X.
 
-DOS 6 i nowsze. Ładuj go z AUTOEXEC.BAT (LH ładuje go wysoko). Klawisz
+DOS 6 i nowsze. Ładuj go z AUTOEXEC.BAT (LH: do pamięci górnej). Klawisz
 skrótu, Alt+V, jeśli nie ustawiono innego, otwiera okno, w którym każdą
 opcję można włączyć lub wyłączyć. Gdy VSAFE coś zauważy, pokazuje
-ostrzeżenie i pozwala przerwać lub iść dalej. Pod Windows musi działać też
+ostrzeżenie i pozwala przerwać lub kontynuować. Pod Windows musi działać też
 MWAVTSR.EXE, inaczej jego ostrzeżenia nie mogą się pokazać.
 
 Zobacz też: MSAV
