@@ -15,9 +15,9 @@ Przykłady:
   DOSSHELL /G:L /B
       Uruchamia ją w trybie graficznym o niskiej rozdzielczości, czarno-białą.
 
-DOSSHELL jest w DOS od 4 do 6.0 (w DOS 4 to plik wsadowy z własnymi
+DOSSHELL istnieje w DOS od 4 do 6.0 (w DOS 4 to plik wsadowy z własnymi
 przełącznikami); DOS 6.2 i 6.22 mają go tylko na dyskietce uzupełniającej.
 Powłoka pokazuje dyski, katalogi i pliki, wymienia programy i, od DOS 5,
-przełącza między uruchomionymi z niej programami. Menu Plik, Zakończ ją zamyka.
+przełącza między uruchomionymi z niej programami. Zamyka ją Plik, Zakończ.
 
 Zobacz też: DIR, COPY, MOVE, TREE, EDIT, EGA

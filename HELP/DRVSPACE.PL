@@ -1,4 +1,4 @@
-DRVSPACE - DriveSpace: trzyma pliki dysku spakowane, by mieścił więcej.
+DRVSPACE - DriveSpace: kompresuje pliki dysku, by mieścił więcej.
 
 Składnia:
   DRVSPACE [/polecenie [dysk:] [przełączniki]]
@@ -11,8 +11,8 @@ Składnia:
                h:, o wielkości /SIZE=n MB lub zostawiając /RESERVE=n MB.
   /SIZE=n d:   Powiększa lub zmniejsza dysk skompresowany (n w MB).
   /DEFRAGMENT  Zbiera wolne miejsce dysku skompresowanego na jego końcu.
-  /MOUNT d:    Bierze do użytku skompresowaną dyskietkę lub plik woluminu.
-  /UNMOUNT d:  Wyłącza dysk skompresowany z użytku do następnego /MOUNT.
+  /MOUNT d:    Podłącza skompresowaną dyskietkę lub plik woluminu.
+  /UNMOUNT d:  Odłącza dysk skompresowany do następnego /MOUNT.
   /INFO d:     Pokazuje zajęte i wolne miejsce dysku skompresowanego
                i jego współczynnik kompresji.
   /LIST        Wymienia dyski, skompresowane lub nie.

@@ -1,4 +1,4 @@
-EDLIN - Poprawia plik tekstowy wiersz po wierszu.
+EDLIN - Edytuje plik tekstowy wiersz po wierszu.
 
 Składnia:
   EDLIN [dysk:][ścieżka]plik [/B]
@@ -37,7 +37,7 @@ Przykłady:
   1,#RTeh^ZThe
       Zastępuje każde Teh przez The, od wiersza 1 do końca.
 
-EDLIN jest w DOS 5 i starszych; nie ma go w DOS 6. Przy zapisie zachowuje
+EDLIN istnieje do DOS 5; nie ma go w DOS 6. Przy zapisie zachowuje
 stary plik z rozszerzeniem .BAK. Klawisze edycji wiersza poleceń DOS (F1,
 F3 i tak dalej) działają na zmienianym wierszu.
 

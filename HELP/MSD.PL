@@ -5,7 +5,7 @@ Składnia:
   MSD [/I] /F[dysk:][ścieżka]plik | /P[dysk:][ścieżka]plik |
       /S[[dysk:][ścieżka]plik]
 
-  /B           Pokazuje MSD czarno-białe.
+  /B           Wyświetla MSD w czerni i bieli.
   /I           Pomija wstępne badanie sprzętu (gdy MSD się na nim zawiesza).
   /F           Jak /P, ale najpierw pyta o nazwisko, adres i uwagi.
   /P           Zapisuje pełny raport do pliku, o nic nie pytając.

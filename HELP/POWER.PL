@@ -5,11 +5,11 @@ Składnia:
   POWER [ADV[:MAX|REG|MIN] | STD | OFF]
 
   ADV:MAX      Oszczędza najwięcej; niektóre programy mogą działać wolniej.
-  ADV:REG      Waży oszczędność i szybkość; domyślnie, także samo ADV.
+  ADV:REG      Równoważy oszczędność i szybkość; domyślnie, także samo ADV.
   ADV:MIN      Oszczędza mniej, dla programów zbyt wolnych przy innych.
   STD          Używa tylko własnego zarządzania energią komputera (APM).
   OFF          Wyłącza zarządzanie energią.
-  /LOW         Trzyma sterownik w pamięci konwencjonalnej, nie w górnej.
+  /LOW         Umieszcza sterownik w pamięci konwencjonalnej, nie w górnej.
 
 Przykłady:
   DEVICE=C:\DOS\POWER.EXE
@@ -18,6 +18,6 @@ Przykłady:
       W wierszu poleceń: odtąd oszczędza tyle energii, ile się da.
 
 POWER: DOS 6 i nowsze, dla komputerów przenośnych z APM (Advanced
-Power Management). Samo pokazuje ustawienie; jako polecenie wymaga sterownika.
+Power Management). Samo POWER podaje stan; jako polecenie wymaga sterownika.
 
 Zobacz też: DEVICE, CONFIG

@@ -5,12 +5,12 @@ Składnia:
 
   plik         Program do załadowania; bez rozszerzenia przyjmuje się .BAS.
   /RUN         Uruchamia program zaraz po załadowaniu.
-  /B           Pokazuje QBASIC czarno-biały.
+  /B           Wyświetla QBASIC w czerni i bieli.
   /EDITOR      Otwiera tylko edytor tekstu, ten, który pokazuje EDIT.
   /G           Pisze na ekran CGA z pełną szybkością.
   /H           Pokazuje tyle wierszy, ile zmieści ekran.
   /MBF         CVS, CVD, MKS$ i MKD$ używają starego formatu Microsoft Binary.
-  /NOHI        Dla ekranu, który ma 8 kolorów zamiast 16.
+  /NOHI        Dostosowuje QBASIC do ekranu z 8 kolorami zamiast 16.
 
 Przykład:
   QBASIC /RUN C:\BASIC\SUMY.BAS

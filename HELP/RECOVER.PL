@@ -14,10 +14,10 @@ Przykłady:
   RECOVER A:
       Tylko w ostateczności: czyni każdy plik dysku A plikiem FILEnnnn.REC.
 
-RECOVER jest w DOS 5 i starszych; nie ma go w DOS 6. To, co stało
+RECOVER istnieje do DOS 5; nie ma go w DOS 6. To, co stało
 w uszkodzonych sektorach, przepada; sprawdź odbudowany plik, zanim mu
 zaufasz. Dla całego dysku RECOVER umieszcza pliki FILEnnnn.REC w katalogu
 głównym i wszystkie nazwy plików i katalogów przepadają: użyj raczej CHKDSK
-albo skopiuj pliki z kopii zapasowej. Nie dla dysków SUBST ani JOIN.
+albo skopiuj pliki z kopii zapasowej. Nie działa na dyskach SUBST ani JOIN.
 
 Zobacz też: CHKDSK, SCANDISK, BACKUP, RESTORE
