@@ -7,9 +7,9 @@ Przykład:
   DEVICE=C:\DOS\EGA.SYS
       Ładuje sterownik z CONFIG.SYS; DEVICEHIGH umieszcza go w pamięci górnej.
 
-Przełącznik zadań powłoki DOS (DOSSHELL) trzyma kilka programów i przełącza
+Przełącznik zadań powłoki DOS (DOSSHELL) utrzymuje kilka programów i przełącza
 między nimi. Na ekranie EGA potrzebuje EGA.SYS, który zapisuje stan ekranu
-dla każdego programu i oddaje go, gdy program wraca. Ekran VGA go nie
+dla każdego programu i przywraca go, gdy program wraca. Ekran VGA go nie
 potrzebuje.
 
 Ładuj EGA.SYS przed sterownikiem myszy: sterownik myszy zajmie wtedy mniej

@@ -4,11 +4,11 @@ Składnia:
   FCBS=x
 
   x            Liczba FCB, które mogą być otwarte naraz, 1 do 255; bez
-               FCBS 4.
+               FCBS: 4.
 
 Przykłady:
   FCBS=16
-      Pozwala staremu programowi trzymać 16 plików otwartych przez FCB.
+      Pozwala staremu programowi mieć 16 plików otwartych przez FCB.
   FCBS=4
       Zwykłe ustawienie, którego większość komputerów nigdy nie zmienia.
 

@@ -9,15 +9,15 @@ Składnia:
 
 Przykłady:
   LOADFIX C:\GRY\CZOLGI.EXE
-      Uruchamia CZOLGI.EXE wyżej, by nie stanął na "Packed file is corrupt".
+      Uruchamia CZOLGI.EXE wyżej, by uniknąć "Packed file is corrupt".
   LOADFIX C:\STARE\CALC.EXE SPRZEDAZ.DAT
       Uruchamia CALC.EXE powyżej pierwszych 64 KB i podaje mu SPRZEDAZ.DAT.
 
 LOADFIX istnieje od DOS 5. Z DOS w HMA (DOS=HIGH) i sterownikami
 w pamięci górnej DOS może załadować program w pierwszych 64 KB pamięci,
 a niektóre starsze spakowane pliki .EXE nie potrafią się tam rozpakować:
-stają z komunikatem "Packed file is corrupt". LOADFIX najpierw zajmuje tę
+kończą się komunikatem "Packed file is corrupt". LOADFIX najpierw zajmuje tę
 niską pamięć, by program znalazł się nad nią, i zwalnia ją po jego końcu.
-Wpisz je przed zawodzącym poleceniem, w wierszu poleceń lub pliku wsadowym.
+Wpisz LOADFIX przed zawodzącym poleceniem, w wierszu poleceń lub wsadowym.
 
 Zobacz też: DOS, MEM, SETVER

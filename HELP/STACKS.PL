@@ -8,14 +8,14 @@ Składnia:
 
 Przykłady:
   STACKS=9,256
-      Trzyma dziewięć stosów po 256 bajtów.
+      Przydziela dziewięć stosów po 256 bajtów.
   STACKS=0,0
-      Nie trzyma stosów, co oszczędza pamięć.
+      Nie przydziela stosów, co oszczędza pamięć.
 
 STACKS istnieje od DOS 3.2, to polecenie CONFIG.SYS. Bez niego DOS
-trzyma 9 stosów po 128 bajtów (żadnego na PC lub XT). Gdy przychodzi
+przydziela 9 stosów po 128 bajtów (żadnego na PC lub XT). Gdy przychodzi
 przerwanie sprzętowe, DOS przełącza się na jeden z tych stosów. STACKS=0,0
-zwalnia ich pamięć i działa na większości komputerów; gdyby DOS stanął
-wtedy z błędem stosu, wróć do ustawienia domyślnego lub je zwiększ.
+zwalnia ich pamięć i działa na większości komputerów; gdyby DOS zatrzymał się
+z błędem stosu, wróć do ustawienia domyślnego lub je zwiększ.
 
 Zobacz też: CONFIG, BUFFERS, FILES, MEM
