@@ -17,7 +17,7 @@ mieć mniej niż 64 KB kodu i danych i nie mieć segmentu stosu. Jeśli startuje
 od przesunięcia 100h (ORG 100h), wynikiem jest program .COM i nie może on
 mieć odwołań do segmentów. W innym razie, z adresem startu 0 lub bez niego,
 wynikiem jest obraz binarny; jeśli odwołuje się do segmentów, EXE2BIN pyta
-o segment, pod którym obraz będzie leżał, i go wpisuje. Każdy inny plik
-dostaje komunikat, że nie da się go przekształcić.
+o segment, pod którym obraz będzie leżał, i go wpisuje. Dla każdego innego
+pliku pojawia się komunikat, że nie da się go przekształcić.
 
 Zobacz też: DEBUG, DEVICE

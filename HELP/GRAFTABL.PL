@@ -14,7 +14,7 @@ Przykłady:
       Podaje stronę kodową tablicy w pamięci.
 
 W trybach graficznych karty CGA pamięć ROM rysuje tylko znaki 0 do 127:
-litery z akcentami i znaki ramek wychodzą jako przypadkowe kropki. GRAFTABL
+litery z akcentami i znaki ramek wyglądają jak przypadkowe kropki. GRAFTABL
 zostaje w pamięci z tablicą pozostałych, której programy używają w tych
 trybach. Karty EGA i VGA mają wszystkie znaki i go nie potrzebują.
 GRAFTABL jest w DOS od 3 do 5, ze stronami kodowymi od DOS 3.3. DOS 6 już

@@ -19,7 +19,7 @@ W CONFIG.SYS, na komputerze, który używa drugiego (kliencie):
                wolna.
   /BAUD:szybkość Najwyższa szybkość łącza szeregowego: 9600, 19200, 38400,
                57600 lub 115200 (domyślnie).
-  /V           Dla łącza szeregowego, gdy jeden komputer staje, kiedy drugi
+  /V           Dla łącza szeregowego, gdy jeden komputer zamiera, kiedy drugi
                sięga do jego dysków lub drukarek: unika sporu o zegar.
 
 W wierszu poleceń:
@@ -36,7 +36,7 @@ Przykłady:
 
 INTERLNK istnieje od DOS 6. Drugi komputer musi uruchomić INTERSVR,
 a oba łączy kabel szeregowy null-modem lub równoległy kabel połączeniowy.
-Połączone litery idą po dyskach tego komputera. Narzędzia dyskowe, takie jak
+Połączone litery są za dyskami tego komputera. Narzędzia dyskowe, takie jak
 CHKDSK, DEFRAG, DISKCOPY, FORMAT, SYS i UNDELETE, na nich nie działają.
 
 Zobacz też: INTERSVR, DEVICE, CONFIG

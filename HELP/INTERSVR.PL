@@ -13,7 +13,7 @@ Składnia:
   /BAUD:szybkość Najwyższa szybkość łącza szeregowego: 9600, 19200, 38400,
                57600 lub 115200 (domyślnie).
   /B           Pokazuje swój ekran czarno-biały.
-  /V           Dla łącza szeregowego, gdy jeden komputer staje, kiedy drugi
+  /V           Dla łącza szeregowego, gdy jeden komputer zamiera, kiedy drugi
                sięga do jego dysków lub drukarek: unika sporu o zegar.
   /RCOPY       Kopiuje pliki INTERLNK na komputer, który ich nie ma, przez
                szeregowy kabel null-modem; INTERSVR mówi, co wpisać na tamtym

@@ -18,6 +18,6 @@ w pamięci górnej DOS może załadować program w pierwszych 64 KB pamięci,
 a niektóre starsze spakowane pliki .EXE nie potrafią się tam rozpakować:
 kończą się komunikatem "Packed file is corrupt". LOADFIX najpierw zajmuje tę
 niską pamięć, by program znalazł się nad nią, i zwalnia ją po jego końcu.
-Wpisz LOADFIX przed zawodzącym poleceniem, w wierszu poleceń lub wsadowym.
+Dopisz LOADFIX przed zawodzącym poleceniem, także w pliku wsadowym.
 
 Zobacz też: DOS, MEM, SETVER

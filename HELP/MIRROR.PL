@@ -18,6 +18,6 @@ Przykład:
       Zapisuje dysk C i śledzi na nim usuwanie; najlepiej w AUTOEXEC.BAT.
 
 Tylko DOS 5. UNFORMAT używa MIRROR.FIL, UNFORMAT /PARTN tablic partycji.
-DOS 6 nie ma MIRROR: FORMAT sam zapisuje obraz, UNDELETE /T śledzi.
+DOS 6 nie ma MIRROR: FORMAT sam zapisuje obraz, usuwanie śledzi UNDELETE /T.
 
 Zobacz też: UNFORMAT, UNDELETE, FORMAT, FDISK
