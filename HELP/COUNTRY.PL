@@ -18,6 +18,6 @@ Przykłady:
       Formaty brytyjskie ze zwykłą stroną kodową tego kraju.
 
 COUNTRY (DOS 3 i nowsze, w CONFIG.SYS) ustala formaty daty, godziny, liczb
-i waluty, porządek sortowania i wielkość liter; bez niego DOS używa 001.
+i waluty, porządek sortowania i zamianę na wielkie litery; bez niego: 001.
 
 Zobacz też: CONFIG, KEYB, CHCP, NLSFUNC, MODE, DATE, TIME
