@@ -72,9 +72,9 @@ def run(image, text, keys):
         function = uc.reg_read(r.UC_X86_REG_AX) >> 8
         if number == 0x16 and function in (0x00, 0x10):
             seen["figures"].append(seen["count"])
-            seen["reads"].append(dos.read)
+            seen["reads"].append(seen["read"])
             seen["count"] = 0
-            dos.read = 0
+            seen["read"] = 0
             dos.answer(False, ax=pending.pop(0) if pending else ESCAPE)
         elif number == 0x10:
             if function == 0x08:
@@ -82,11 +82,11 @@ def run(image, text, keys):
         elif number == 0x21 and function == 0x3F:
             before = {handle: state[1] for handle, state in dos.handles.items()}
             answer_dos(uc, number, data)
-            dos.read += sum(dos.handles[h][1] - at for h, at in before.items() if h in dos.handles)
+            seen["read"] += sum(dos.handles[h][1] - at for h, at in before.items() if h in dos.handles)
         else:
             answer_dos(uc, number, data)
 
-    dos.read = 0
+    seen["read"] = 0
     dos.on_interrupt = on_interrupt
     dos.run(on_code, STEPS)
     seen["status"], seen["unknown"] = dos.status, dos.unknown
