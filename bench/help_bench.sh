@@ -14,7 +14,7 @@ done
 [ -x "$build/bin/help" ] || { cmake --preset default && cmake --build --preset default; }
 help=$(realpath "$build/bin/help")
 
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/HELP"
 cp HELP/HELP.EN "$work/HELP/topic.EN"

@@ -16,7 +16,7 @@ for tool in hyperfine python3; do
 done
 [ -x "$build/bin/help" ] || { cmake --preset default && cmake --build --preset default; }
 
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 cp "$build/bin/help" dist/linux/velt-help "$work/bin/"
