@@ -1,8 +1,8 @@
 // The host layer for POSIX systems, which imitates DOS's services: "\"
 // paths found without regard to case (the listings are listing_cache.cpp's),
-// COMSPEC started with "-c" and the help file as a parameter, the program's path from the kernel. Only
-// services declared in platform.h and the helpers they need live here;
-// everything else in this file is local.
+// COMSPEC started with "-c" and the help file as a parameter, the program's
+// path from the kernel. Only services declared in platform.h and the
+// helpers they need live here; everything else in this file is local.
 #include "platform/platform.h"
 
 #include <fcntl.h>
